@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "JpegPicture.h"
-#include "untIntro.h"
-#include "untMain.h"
+#include "app/JpegPicture.h"
+#include "app/untIntro.h"
+#include "app/untMain.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

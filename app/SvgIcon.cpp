@@ -1,4 +1,4 @@
-#include "SvgIcon.h"
+#include "app/SvgIcon.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

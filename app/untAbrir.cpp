@@ -1,4 +1,4 @@
-#include "untAbrir.h"
+#include "app/untAbrir.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "untIntro.h"
+#include "app/untIntro.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "JpegPicture.h"
+#include "app/JpegPicture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "untMain.h"
+#include "app/untMain.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -12,14 +12,14 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "Hint.h"
-#include "Modal.h"
-#include "SvgIcon.h"
-#include "untAbrir.h"
-#include "untIntro.h"
-#include "untPict.h"
-#include "untProbDesc.h"
-#include "untProbTipo.h"
+#include "app/Hint.h"
+#include "ui/Modal.h"
+#include "app/SvgIcon.h"
+#include "app/untAbrir.h"
+#include "app/untIntro.h"
+#include "app/untPict.h"
+#include "app/untProbDesc.h"
+#include "wizard/untProbTipo.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <QString>
 
-#include "FrameServices.h"
+#include "ui/FrameServices.h"
 
 class QAction;
 class QMdiArea;

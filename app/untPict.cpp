@@ -1,4 +1,4 @@
-#include "untPict.h"
+#include "app/untPict.h"
 
 #include <QSvgWidget>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "untProbDesc.h"
+#include "app/untProbDesc.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "Hint.h"
-#include "SvgIcon.h"
-#include "untPict.h"
+#include "app/Hint.h"
+#include "app/SvgIcon.h"
+#include "app/untPict.h"
 
 namespace {
 

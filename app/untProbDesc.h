@@ -5,7 +5,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "FrameServices.h"
+#include "ui/FrameServices.h"
 
 class QMenu;
 class QTabWidget;

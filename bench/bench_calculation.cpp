@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "CalcCase.h"
-#include "RecordingView.h"
+#include "cli/CalcCase.h"
+#include "compute/RecordingView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CalcCase.h"
+#include "cli/CalcCase.h"
 
 #include <cmath>
 #include <optional>
@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "Classification.h"
-#include "InputBoxes.h"
-#include "RecordingView.h"
+#include "compute/Classification.h"
+#include "compute/InputBoxes.h"
+#include "compute/RecordingView.h"
 
 namespace taldor::cli {
 

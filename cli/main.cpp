@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "CalcCase.h"
+#include "cli/CalcCase.h"
 
 namespace {
 

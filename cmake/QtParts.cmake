@@ -4,6 +4,9 @@ find_package(JPEG REQUIRED)
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
+# Qt's keywords are spelled Q_SLOTS, Q_SIGNALS and Q_EMIT everywhere, so that no other
+# library's "signals" or "emit" can clash with them.
+add_compile_definitions(QT_NO_KEYWORDS)
 
 # A Qt Test executable run by CTest on the offscreen platform, so that no display is needed.
 #   taldor_add_qt_test(NAME <name> SOURCES <files...> LIBS <targets...>)
@@ -11,7 +14,6 @@ function(taldor_add_qt_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test taldor_warnings)
-  target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
@@ -26,7 +28,6 @@ add_subdirectory(output)
 add_subdirectory(wizard)
 add_subdirectory(app)
 
-add_subdirectory(tests/ui)
 add_subdirectory(tests/reference)
 add_subdirectory(tests/output)
 add_subdirectory(tests/wizard)

@@ -1,4 +1,4 @@
-#include "Classification.h"
+#include "compute/Classification.h"
 
 namespace taldor {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "Real.h"
+#include "compute/Real.h"
 
 namespace taldor {
 

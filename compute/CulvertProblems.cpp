@@ -1,10 +1,10 @@
-#include "CulvertProblems.h"
+#include "compute/CulvertProblems.h"
 
 #include <cmath>
 
-#include "FormulaPanel.h"
-#include "JetProblems.h"
-#include "SlotOutputs.h"
+#include "compute/FormulaPanel.h"
+#include "compute/JetProblems.h"
+#include "compute/SlotOutputs.h"
 
 namespace taldor {
 

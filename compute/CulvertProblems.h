@@ -3,7 +3,7 @@
 // plane wall jet, with a bed protection too short) and Problem of the Narrow Culvert (code 31:
 // N circular pipes issuing three-dimensional jets).
 
-#include "ModelProblem.h"
+#include "compute/ModelProblem.h"
 
 namespace taldor {
 

@@ -1,17 +1,17 @@
-#include "Driver.h"
+#include "compute/Driver.h"
 
 #include <array>
 
-#include "Classification.h"
-#include "CulvertProblems.h"
-#include "FormulaPanel.h"
-#include "JetProblems.h"
-#include "ModelProblem.h"
-#include "NumberReading.h"
-#include "PierProblems.h"
-#include "SlotOutputs.h"
-#include "SpurDikeProblems.h"
-#include "VortexProblems.h"
+#include "compute/Classification.h"
+#include "compute/CulvertProblems.h"
+#include "compute/FormulaPanel.h"
+#include "compute/JetProblems.h"
+#include "compute/ModelProblem.h"
+#include "compute/NumberReading.h"
+#include "compute/PierProblems.h"
+#include "compute/SlotOutputs.h"
+#include "compute/SpurDikeProblems.h"
+#include "compute/VortexProblems.h"
 
 namespace taldor {
 

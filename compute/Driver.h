@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "InputBoxes.h"
-#include "TimeEvolution.h"
-#include "untGeneral.h"
+#include "compute/InputBoxes.h"
+#include "compute/TimeEvolution.h"
+#include "compute/ProblemState.h"
 
 namespace taldor {
 

@@ -1,4 +1,4 @@
-#include "FormulaPanel.h"
+#include "compute/FormulaPanel.h"
 
 namespace taldor {
 

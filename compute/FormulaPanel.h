@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "InputBoxes.h"
+#include "compute/InputBoxes.h"
 
 namespace taldor {
 

@@ -1,6 +1,6 @@
-#include "InputBoxes.h"
+#include "compute/InputBoxes.h"
 
-#include "NumberReading.h"
+#include "compute/NumberReading.h"
 
 namespace taldor {
 

@@ -1,6 +1,6 @@
-#include "JetProblems.h"
+#include "compute/JetProblems.h"
 
-#include "FormulaPanel.h"
+#include "compute/FormulaPanel.h"
 
 namespace taldor {
 

@@ -3,7 +3,7 @@
 // (code 1122, the jet impacts on the free surface) behind a bottom jump whose protection is too
 // short.
 
-#include "ModelProblem.h"
+#include "compute/ModelProblem.h"
 
 namespace taldor {
 

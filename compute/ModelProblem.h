@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Driver.h"
+#include "compute/Driver.h"
 
 namespace taldor {
 

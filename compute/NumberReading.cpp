@@ -1,4 +1,4 @@
-#include "NumberReading.h"
+#include "compute/NumberReading.h"
 
 #include <charconv>
 #include <limits>

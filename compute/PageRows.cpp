@@ -1,4 +1,4 @@
-#include "PageRows.h"
+#include "compute/PageRows.h"
 
 namespace taldor {
 

@@ -1,7 +1,7 @@
-#include "PierProblems.h"
+#include "compute/PierProblems.h"
 
-#include "FormulaPanel.h"
-#include "SlotOutputs.h"
+#include "compute/FormulaPanel.h"
+#include "compute/SlotOutputs.h"
 
 namespace taldor {
 

@@ -3,7 +3,7 @@
 // river. Three formulae give the equilibrium depth (Breusers, CSU, Johnson); the fourth slot is
 // the switch that asks for the critical failure length of each active formula's hole.
 
-#include "ModelProblem.h"
+#include "compute/ModelProblem.h"
 
 namespace taldor {
 

@@ -1,7 +1,7 @@
-#include "ProblemWizard.h"
+#include "compute/ProblemWizard.h"
 
-#include "Classification.h"
-#include "NumberReading.h"
+#include "compute/Classification.h"
+#include "compute/NumberReading.h"
 
 namespace taldor {
 

@@ -14,12 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "Driver.h"
-#include "FormulaPanel.h"
-#include "InputBoxes.h"
-#include "PageRows.h"
-#include "ResultsRows.h"
-#include "untGeneral.h"
+#include "compute/Driver.h"
+#include "compute/FormulaPanel.h"
+#include "compute/InputBoxes.h"
+#include "compute/PageRows.h"
+#include "compute/ResultsRows.h"
+#include "compute/SeriesState.h"
+#include "compute/ProblemState.h"
 
 namespace taldor {
 
@@ -30,16 +31,6 @@ const char* QuestionName(Question q);  // "rg0", ...
 // The three "Continue" buttons: btnContAfue01, btnContAfue12, btnContAfue23.
 constexpr int kContinueCount = 3;
 const char* ContinueName(int index);
-
-struct SeriesPoint {
-    double t;  // hours
-    double z;  // metres
-};
-
-struct SeriesState {
-    std::string title;
-    std::vector<SeriesPoint> points;
-};
 
 extern const char* const kNoRangesMessage;  // "Ranges of calibration/validation not available"
 

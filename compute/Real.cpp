@@ -1,4 +1,4 @@
-#include "Real.h"
+#include "compute/Real.h"
 
 namespace taldor {
 

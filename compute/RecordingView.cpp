@@ -1,4 +1,4 @@
-#include "RecordingView.h"
+#include "compute/RecordingView.h"
 
 namespace taldor {
 

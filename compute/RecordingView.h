@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ProblemWizard.h"
+#include "compute/ProblemWizard.h"
 
 namespace taldor {
 

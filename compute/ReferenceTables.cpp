@@ -1,4 +1,4 @@
-#include "ReferenceTables.h"
+#include "compute/ReferenceTables.h"
 
 namespace taldor {
 

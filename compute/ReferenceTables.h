@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "InputBoxes.h"
+#include "compute/InputBoxes.h"
 
 namespace taldor {
 

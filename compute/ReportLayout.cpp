@@ -1,7 +1,7 @@
-#include "ReportLayout.h"
+#include "compute/ReportLayout.h"
 
-#include "PageRows.h"
-#include "ProblemWizard.h"
+#include "compute/PageRows.h"
+#include "compute/ProblemWizard.h"
 
 namespace taldor {
 

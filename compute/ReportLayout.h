@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "InputBoxes.h"
-#include "ResultsRows.h"
+#include "compute/InputBoxes.h"
+#include "compute/ResultsRows.h"
 
 namespace taldor {
 

@@ -1,4 +1,4 @@
-#include "ResultsRows.h"
+#include "compute/ResultsRows.h"
 
 namespace taldor {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "FormulaPanel.h"
-#include "untGeneral.h"
+#include "compute/FormulaPanel.h"
+#include "compute/ProblemState.h"
 
 namespace taldor {
 

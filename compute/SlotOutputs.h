@@ -2,7 +2,7 @@
 // The problem-state outputs that belong to formula slot k (0-based): its equilibrium depth
 // OutpErosMaxi k+1 and, for slots 1 to 3, its critical failure length OutpLongFall k+1.
 
-#include "untGeneral.h"
+#include "compute/ProblemState.h"
 
 namespace taldor {
 

@@ -1,8 +1,8 @@
-#include "SpurDikeProblems.h"
+#include "compute/SpurDikeProblems.h"
 
-#include "FormulaPanel.h"
-#include "SlotOutputs.h"
-#include "VortexProblems.h"
+#include "compute/FormulaPanel.h"
+#include "compute/SlotOutputs.h"
+#include "compute/VortexProblems.h"
 
 namespace taldor {
 

@@ -3,7 +3,7 @@
 // of width B, with a bed protection too short) and Problem of the Protected Spur Dike/Abutment
 // (code 211: the same with a sufficient protection, Dietz's depth reduced by it).
 
-#include "ModelProblem.h"
+#include "compute/ModelProblem.h"
 
 namespace taldor {
 

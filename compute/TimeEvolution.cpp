@@ -1,6 +1,7 @@
-#include "TimeEvolution.h"
+#include "compute/TimeEvolution.h"
 
-#include "untGeneral.h"
+#include "compute/ProblemState.h"
+#include "compute/CheckedMath.h"
 
 namespace taldor {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "Real.h"
+#include "compute/Real.h"
 
 namespace taldor {
 

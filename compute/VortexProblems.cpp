@@ -1,8 +1,8 @@
-#include "VortexProblems.h"
+#include "compute/VortexProblems.h"
 
 #include <cmath>
 
-#include "FormulaPanel.h"
+#include "compute/FormulaPanel.h"
 
 namespace taldor {
 

@@ -5,7 +5,7 @@
 // protection; it alone tells clear-water from live-bed scour in its time evolution, and gives
 // the solid discharges, the critical failure length and the upstream slope of the hole.
 
-#include "ModelProblem.h"
+#include "compute/ModelProblem.h"
 
 namespace taldor {
 

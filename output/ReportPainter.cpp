@@ -1,4 +1,4 @@
-#include "ReportPainter.h"
+#include "output/ReportPainter.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ReportLayout.h"
+#include "compute/ReportLayout.h"
 
 class QPainter;
 class QPaintDevice;

@@ -1,12 +1,12 @@
-#include "ReportPreview.h"
+#include "output/ReportPreview.h"
 
 #include <QDialog>
 
-#include "Modal.h"
-#include "ProblemWizard.h"
-#include "ReportLayout.h"
-#include "untObservaciones.h"
-#include "untReporte.h"
+#include "ui/Modal.h"
+#include "compute/ProblemWizard.h"
+#include "compute/ReportLayout.h"
+#include "output/untObservaciones.h"
+#include "output/untReporte.h"
 
 namespace taldor::output {
 

@@ -1,4 +1,4 @@
-#include "ResultsPageView.h"
+#include "output/ResultsPageView.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "PageRows.h"
-#include "ResultsRows.h"
+#include "compute/PageRows.h"
+#include "compute/ResultsRows.h"
 
 namespace taldor::output {
 

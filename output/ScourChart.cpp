@@ -1,4 +1,4 @@
-#include "ScourChart.h"
+#include "output/ScourChart.h"
 
 #include <QChart>
 #include <QChartView>
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ProblemWizard.h"
+#include "compute/SeriesState.h"
 
 namespace taldor::output {
 

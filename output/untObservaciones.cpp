@@ -1,4 +1,4 @@
-#include "untObservaciones.h"
+#include "output/untObservaciones.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
-#include "untReporte.h"
+#include "output/untReporte.h"
 
 #include <QPainter>
 #include <QPrintPreviewDialog>
 
-#include "Modal.h"
-#include "ReportPainter.h"
+#include "ui/Modal.h"
+#include "output/ReportPainter.h"
 
 namespace taldor::output {
 

@@ -4,7 +4,7 @@
 
 #include <QPrinter>
 
-#include "ReportLayout.h"
+#include "compute/ReportLayout.h"
 
 class QPrintPreviewDialog;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "PickerDialog.h"
+#include "reference/PickerDialog.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

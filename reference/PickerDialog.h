@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "ReferenceTables.h"
+#include "compute/ReferenceTables.h"
 
 class QButtonGroup;
 

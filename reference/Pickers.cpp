@@ -1,10 +1,10 @@
-#include "Pickers.h"
+#include "reference/Pickers.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "Modal.h"
-#include "PickerDialog.h"
+#include "ui/Modal.h"
+#include "reference/PickerDialog.h"
 
 namespace taldor::reference {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "InputBoxes.h"
+#include "compute/InputBoxes.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "RangeSheet.h"
+#include "reference/RangeSheet.h"
 
 #include <QFrame>
 #include <QGridLayout>

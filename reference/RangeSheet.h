@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "ReferenceTables.h"
+#include "compute/ReferenceTables.h"
 
 namespace taldor::reference {
 

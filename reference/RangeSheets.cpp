@@ -1,10 +1,10 @@
-#include "RangeSheets.h"
+#include "reference/RangeSheets.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "Modal.h"
-#include "RangeSheet.h"
+#include "ui/Modal.h"
+#include "reference/RangeSheet.h"
 
 namespace taldor::reference {
 

@@ -1,4 +1,4 @@
-#include "Modal.h"
+#include "ui/Modal.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "BoxExitGuard.h"
+#include "wizard/BoxExitGuard.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include <functional>
 #include <optional>
 
-#include "InputBoxes.h"
+#include "compute/InputBoxes.h"
 
 class QFocusEvent;
 class QKeyEvent;

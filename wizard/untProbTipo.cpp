@@ -1,4 +1,4 @@
-#include "untProbTipo.h"
+#include "wizard/untProbTipo.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -17,13 +17,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "BoxExitGuard.h"
-#include "Modal.h"
-#include "Pickers.h"
-#include "RangeSheets.h"
-#include "ReportPreview.h"
-#include "ResultsPageView.h"
-#include "ScourChart.h"
+#include "wizard/BoxExitGuard.h"
+#include "ui/Modal.h"
+#include "reference/Pickers.h"
+#include "reference/RangeSheets.h"
+#include "output/ReportPreview.h"
+#include "output/ResultsPageView.h"
+#include "output/ScourChart.h"
 
 
 using taldor::Box;

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "FrameServices.h"
-#include "ProblemWizard.h"
+#include "ui/FrameServices.h"
+#include "compute/ProblemWizard.h"
 
 class BoxExitGuard;
 class QButtonGroup;

@@ -1,4 +1,4 @@
-#include "WizardRoad.h"
+#include "bench/qt/WizardRoad.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,16 +9,16 @@
 #include <QPrintPreviewDialog>
 #include <QTabWidget>
 
-#include "CaseRoads.h"
-#include "Classification.h"
-#include "PickerDialog.h"
-#include "RangeSheet.h"
-#include "ReportLayout.h"
-#include "ReportPainter.h"
-#include "ResultsPageView.h"
-#include "ScourChart.h"
-#include "untObservaciones.h"
-#include "untReporte.h"
+#include "tests/support/CaseRoads.h"
+#include "compute/Classification.h"
+#include "reference/PickerDialog.h"
+#include "reference/RangeSheet.h"
+#include "compute/ReportLayout.h"
+#include "output/ReportPainter.h"
+#include "output/ResultsPageView.h"
+#include "output/ScourChart.h"
+#include "output/untObservaciones.h"
+#include "output/untReporte.h"
 
 namespace {
 

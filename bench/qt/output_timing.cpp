@@ -18,11 +18,11 @@
 #include <memory>
 #include <vector>
 
-#include "CaseRoads.h"
-#include "ReportLayout.h"
-#include "ReportPainter.h"
-#include "ResultsPageView.h"
-#include "ScourChart.h"
+#include "tests/support/CaseRoads.h"
+#include "compute/ReportLayout.h"
+#include "output/ReportPainter.h"
+#include "output/ResultsPageView.h"
+#include "output/ScourChart.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <memory>
 #include <vector>
 
-#include "Modal.h"
-#include "untMain.h"
-#include "untProbTipo.h"
+#include "ui/Modal.h"
+#include "app/untMain.h"
+#include "wizard/untProbTipo.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "Modal.h"
-#include "WizardRoad.h"
-#include "untProbTipo.h"
+#include "ui/Modal.h"
+#include "bench/qt/WizardRoad.h"
+#include "wizard/untProbTipo.h"
 
 using wizardroad::Road;
 

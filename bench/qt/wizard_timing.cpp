@@ -29,10 +29,10 @@
 #include <functional>
 #include <vector>
 
-#include "Modal.h"
-#include "ScourChart.h"
-#include "WizardRoad.h"
-#include "untProbTipo.h"
+#include "ui/Modal.h"
+#include "output/ScourChart.h"
+#include "bench/qt/WizardRoad.h"
+#include "wizard/untProbTipo.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#include "ShellTestSupport.h"
-#include "WindowDriver.h"
-#include "untMain.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/wizard/WindowDriver.h"
+#include "app/untMain.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ QString ClassName(const QObject* o) {
 
 class TestSoak : public QObject, public windowtest::WindowDriver {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init() {
         taldor::test::FailOnWarnings();
         startModalSeam();

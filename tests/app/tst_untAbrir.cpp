@@ -9,8 +9,8 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "ShellTestSupport.h"
-#include "untAbrir.h"
+#include "tests/app/ShellTestSupport.h"
+#include "app/untAbrir.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void Click(TfrmAbrir& dialog, const char* name) {
 
 class TestOpenDialog : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init() { taldor::test::FailOnWarnings(); }
     void cleanup() { TALDOR_VERIFY_NO_LEAK(); }
 

@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "JpegPicture.h"
-#include "Modal.h"
-#include "ShellTestSupport.h"
-#include "untIntro.h"
+#include "app/JpegPicture.h"
+#include "ui/Modal.h"
+#include "tests/app/ShellTestSupport.h"
+#include "app/untIntro.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ QByteArray WithDimensions(quint16 height, quint16 width) {
 
 class TestIntro : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init() { taldor::test::FailOnWarnings(); }
     void cleanup() { TALDOR_VERIFY_NO_LEAK(); }
 

@@ -17,12 +17,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "Modal.h"
-#include "ShellTestSupport.h"
-#include "untMain.h"
-#include "untPict.h"
-#include "untProbDesc.h"
-#include "untProbTipo.h"
+#include "ui/Modal.h"
+#include "tests/app/ShellTestSupport.h"
+#include "app/untMain.h"
+#include "app/untPict.h"
+#include "app/untProbDesc.h"
+#include "wizard/untProbTipo.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void Settle() {
 
 class TestFrame : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init() {
         taldor::test::FailOnWarnings();
         m_dialogs.clear();

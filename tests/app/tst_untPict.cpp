@@ -8,8 +8,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "ShellTestSupport.h"
-#include "untPict.h"
+#include "tests/app/ShellTestSupport.h"
+#include "app/untPict.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ QStringList SymbolsOf(const QString& resource) {
 
 class TestPictures : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init() { taldor::test::FailOnWarnings(); }
     void cleanup() { TALDOR_VERIFY_NO_LEAK(); }
 

@@ -10,9 +10,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "FrameServices.h"
-#include "ShellTestSupport.h"
-#include "untProbDesc.h"
+#include "ui/FrameServices.h"
+#include "tests/app/ShellTestSupport.h"
+#include "app/untProbDesc.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ QStringList LabelTexts(const QWidget* page) {
 
 class TestDescription : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init() {
         taldor::test::FailOnWarnings();
         m_frame = std::make_unique<RecordingFrame>();

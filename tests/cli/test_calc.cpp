@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "CalcCase.h"
+#include "cli/CalcCase.h"
 
 namespace taldor::cli {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../compute/ModelCase.h"
-#include "CalcCase.h"
+#include "tests/compute/ModelCase.h"
+#include "cli/CalcCase.h"
 
 namespace taldor::testing {
 namespace {

@@ -19,8 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "CalcCase.h"
-#include "InputBoxes.h"
+#include "cli/CalcCase.h"
+#include "compute/InputBoxes.h"
 
 namespace taldor::cli {
 namespace {

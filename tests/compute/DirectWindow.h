@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "Driver.h"
-#include "FormulaPanel.h"
+#include "compute/Driver.h"
+#include "compute/FormulaPanel.h"
 
 namespace taldor::testing {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Driver.h"
-#include "RecordingView.h"
+#include "compute/Driver.h"
+#include "compute/RecordingView.h"
 
 namespace taldor::testing {
 
@@ -63,7 +63,7 @@ inline double Tolerance(double expected) {
 
 inline const std::vector<ModelCase>& ModelCases() {
     static const std::vector<ModelCase> cases = {
-#include "reference/ModelCases.inc"
+#include "tests/compute/reference/ModelCases.inc"
     };
     return cases;
 }

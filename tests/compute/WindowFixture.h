@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "RecordingView.h"
+#include "compute/RecordingView.h"
 
 namespace taldor::testing_support {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "Classification.h"
+#include "compute/Classification.h"
 
 namespace taldor {
 namespace {

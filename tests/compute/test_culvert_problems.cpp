@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CulvertProblems.h"
-#include "DirectWindow.h"
+#include "compute/CulvertProblems.h"
+#include "tests/compute/DirectWindow.h"
 
 namespace taldor::testing {
 namespace {

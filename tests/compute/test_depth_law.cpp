@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TimeEvolution.h"
+#include "compute/TimeEvolution.h"
 
 namespace taldor {
 namespace {

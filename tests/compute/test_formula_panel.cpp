@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "FormulaPanel.h"
+#include "compute/FormulaPanel.h"
 
 namespace taldor {
 namespace {

@@ -6,7 +6,10 @@
 #include <set>
 #include <string>
 
-#include "untGeneral.h"
+#include "compute/ProblemState.h"
+#include "compute/CheckedMath.h"
+#include "compute/FixedFormat.h"
+#include "compute/Fundamentals.h"
 
 namespace taldor {
 namespace {

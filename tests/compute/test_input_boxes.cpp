@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "InputBoxes.h"
+#include "compute/InputBoxes.h"
 
 namespace taldor {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "JetProblems.h"
-#include "WindowFixture.h"
+#include "compute/JetProblems.h"
+#include "tests/compute/WindowFixture.h"
 
 namespace taldor {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "NumberReading.h"
+#include "compute/NumberReading.h"
 
 namespace taldor {
 namespace {

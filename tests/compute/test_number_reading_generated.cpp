@@ -10,7 +10,7 @@
 #include <regex>
 #include <string>
 
-#include "NumberReading.h"
+#include "compute/NumberReading.h"
 
 namespace taldor {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "ProblemWizard.h"
-#include "ReferenceTables.h"
+#include "compute/ProblemWizard.h"
+#include "compute/ReferenceTables.h"
 
 namespace taldor {
 namespace {

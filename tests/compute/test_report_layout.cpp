@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/CaseRoads.h"
-#include "Classification.h"
-#include "ReportLayout.h"
+#include "tests/support/CaseRoads.h"
+#include "compute/Classification.h"
+#include "compute/ReportLayout.h"
 
 namespace taldor {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ResultsRows.h"
+#include "compute/ResultsRows.h"
 
 namespace taldor {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "DirectWindow.h"
-#include "SpurDikeProblems.h"
+#include "tests/compute/DirectWindow.h"
+#include "compute/SpurDikeProblems.h"
 
 namespace taldor::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "TimeEvolution.h"
-#include "untGeneral.h"
+#include "compute/TimeEvolution.h"
+#include "compute/ProblemState.h"
 
 namespace taldor {
 namespace {

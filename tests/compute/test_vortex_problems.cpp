@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ModelCase.h"
+#include "tests/compute/ModelCase.h"
 
 namespace taldor::testing {
 namespace {

@@ -2,7 +2,7 @@
 // invalidation of later pages.
 #include <gtest/gtest.h>
 
-#include "WindowFixture.h"
+#include "tests/compute/WindowFixture.h"
 
 namespace taldor {
 namespace {

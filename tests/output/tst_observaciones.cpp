@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "QtTestGuards.h"
-#include "untObservaciones.h"
+#include "tests/support/QtTestGuards.h"
+#include "output/untObservaciones.h"
 
 using taldor::output::TfrmObservaciones;
 

@@ -17,13 +17,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "QtTestGuards.h"
-#include "CaseRoads.h"
-#include "Modal.h"
-#include "ReportPainter.h"
-#include "ReportPreview.h"
-#include "untObservaciones.h"
-#include "untReporte.h"
+#include "tests/support/QtTestGuards.h"
+#include "tests/support/CaseRoads.h"
+#include "ui/Modal.h"
+#include "output/ReportPainter.h"
+#include "output/ReportPreview.h"
+#include "output/untObservaciones.h"
+#include "output/untReporte.h"
 
 using taldor::Box;
 

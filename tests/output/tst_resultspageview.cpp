@@ -15,12 +15,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "QtTestGuards.h"
-#include "CaseRoads.h"
-#include "Classification.h"
-#include "PageRows.h"
-#include "ResultsPageView.h"
-#include "ResultsRows.h"
+#include "tests/support/QtTestGuards.h"
+#include "tests/support/CaseRoads.h"
+#include "compute/Classification.h"
+#include "compute/PageRows.h"
+#include "output/ResultsPageView.h"
+#include "compute/ResultsRows.h"
 
 using taldor::Box;
 using taldor::output::ResultsPageView;

@@ -16,9 +16,9 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "QtTestGuards.h"
-#include "CaseRoads.h"
-#include "ScourChart.h"
+#include "tests/support/QtTestGuards.h"
+#include "tests/support/CaseRoads.h"
+#include "output/ScourChart.h"
 
 using taldor::output::ScourChart;
 

@@ -10,10 +10,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "QtTestGuards.h"
-#include "Modal.h"
-#include "PickerDialog.h"
-#include "Pickers.h"
+#include "tests/support/QtTestGuards.h"
+#include "ui/Modal.h"
+#include "reference/PickerDialog.h"
+#include "reference/Pickers.h"
 
 using taldor::Box;
 using taldor::reference::PickerDialog;

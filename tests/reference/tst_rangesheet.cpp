@@ -7,10 +7,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "QtTestGuards.h"
-#include "Modal.h"
-#include "RangeSheet.h"
-#include "RangeSheets.h"
+#include "tests/support/QtTestGuards.h"
+#include "ui/Modal.h"
+#include "reference/RangeSheet.h"
+#include "reference/RangeSheets.h"
 
 using taldor::reference::RangeSheet;
 

@@ -15,9 +15,9 @@
 #include <QTest>
 #include <memory>
 
-#include "FrameServices.h"
-#include "Modal.h"
-#include "untProbTipo.h"
+#include "ui/FrameServices.h"
+#include "ui/Modal.h"
+#include "wizard/untProbTipo.h"
 
 // A mouse click delivered to the top-level window first, which picks the widget under the
 // pointer, as the platform delivers it (qpa_input.cpp).

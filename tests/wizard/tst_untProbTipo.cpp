@@ -25,9 +25,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "ResultsPageView.h"
-#include "WindowDriver.h"
-#include "untProbTipo.h"
+#include "output/ResultsPageView.h"
+#include "tests/wizard/WindowDriver.h"
+#include "wizard/untProbTipo.h"
 
 using windowtest::kInvalid;
 using windowtest::kNonCohesive;
@@ -40,7 +40,7 @@ Q_DECLARE_METATYPE(windowtest::Road)
 class TestProbTipo : public QObject, protected windowtest::WindowDriver {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         windowtest::DropPlatformNotices();
         startModalSeam();
@@ -793,7 +793,7 @@ private slots:
         auto* results = m_w->findChild<taldor::output::ResultsPageView*>();
         QVERIFY(results);
         QCOMPARE(results->parentWidget(), get("tbshProblema"));
-        emit results->pictureClicked("TfrmPictPCZ");
+        Q_EMIT results->pictureClicked("TfrmPictPCZ");
         QCOMPARE(m_frame.calls, QStringList{"openPicture TfrmPictPCZ"});
     }
 

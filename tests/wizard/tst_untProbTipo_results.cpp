@@ -29,10 +29,10 @@
 #include <functional>
 #include <vector>
 
-#include "ResultsPageView.h"
-#include "ScourChart.h"
-#include "WindowDriver.h"
-#include "untObservaciones.h"
+#include "output/ResultsPageView.h"
+#include "output/ScourChart.h"
+#include "tests/wizard/WindowDriver.h"
+#include "output/untObservaciones.h"
 
 using windowtest::kTooShort;
 using windowtest::RoadTo;
@@ -86,7 +86,7 @@ struct WindowCase {
 };
 
 const std::vector<WindowCase> kCases = {
-#include "reference/WindowCases.inc"
+#include "tests/wizard/reference/WindowCases.inc"
 };
 
 const WindowCase& CaseNamed(const char* name) {
@@ -210,7 +210,7 @@ private:
         }
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         windowtest::DropPlatformNotices();
         startModalSeam();

@@ -1,12 +1,8 @@
 #pragma once
-// The problem state record, the numeric helpers shared by every formula, and the flow and
-// sediment fundamentals that every calculation computes first.
+// The problem state record: every input, intermediate and output of one calculation.
 
 #include <cstdint>
-#include <string>
 #include <vector>
-
-#include "Real.h"
 
 namespace taldor {
 
@@ -120,30 +116,5 @@ struct RealField {
     double ProblemState::*member;
 };
 const std::vector<RealField>& RealFields();
-
-// Power(base, exponent) = exp(exponent * ln base), and 0 for a non-positive base.
-Real Power(Real base, Real exponent);
-// ln x / ln 10.
-Real Log10(Real x);
-// (e^x - e^-x) / (e^x + e^-x). Beyond |x| = 20 the quotient is +-1 to double precision, and
-// that is returned without forming e^x, which would overflow for |x| > 709.
-Real Tanh(Real x);
-// Degrees to radians: x * 2 pi / 360.
-Real Rad(Real x);
-// Fixed-point text of x with exactly `decimals` digits after ".", rounded to nearest with halves
-// away from zero (0.125 -> "0.13"), "-" for negative values, no exponent, no separators.
-std::string FormatFixed(double x, int decimals);
-
-// Steps 1 to 6 of the fundamentals: viscosity, specific discharge, relative density, D*,
-// critical Shields parameter and critical shear velocity. Reads the global and local data.
-void ComputeFundamentalsBeforeRoughness(ProblemState& s);
-// Step 7 when the roughness height is given: n from ks (AltuRugoCauc, in metres) and h.
-void ManningFromRoughnessHeight(ProblemState& s);
-// Steps 8 to 15: Chezy coefficient, velocities, Shields mobility, Froude, Reynolds, Uc.
-void ComputeFundamentalsAfterRoughness(ProblemState& s);
-
-// Critical Shields parameter after van Rijn's curve, by ranges of D*; each range includes its
-// upper end.
-Real CriticalShields(Real dStar);
 
 }  // namespace taldor
