@@ -13,12 +13,12 @@
 #include <algorithm>
 
 #include "app/Hint.h"
-#include "ui/Modal.h"
 #include "app/SvgIcon.h"
 #include "app/untAbrir.h"
 #include "app/untIntro.h"
 #include "app/untPict.h"
 #include "app/untProbDesc.h"
+#include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
 
 namespace {

@@ -78,14 +78,23 @@ const Road kVortexJump{0, 0, 0, {}};
 const Road kVortexGate{0, 1, 0, {{Box::EstrAltuAper, "0.3"}}};
 // A clear-water vortex, whose standard curve runs to the 5000-point limit.
 const Road kVortexClearWater{
-    0, 0, 0, {{Box::FlujCaud, "1200"}, {Box::EstrAltuSaltFond, "1.02"}, {Box::EstrLongPlat, "6.2"}}};
-const Road kSpurDike{1, 0, 0,
-                     {{Box::EstrLongPlat, "0.5"}, {Box::EstrFactCurv, "1"}, {Box::EstrFactFormKs, "1"},
-                      {Box::EstrFactAngu, "1"}, {Box::EstrFactPoro, "1"}, {Box::EstrFactFormKb, "1.5"},
+    0,
+    0,
+    0,
+    {{Box::FlujCaud, "1200"}, {Box::EstrAltuSaltFond, "1.02"}, {Box::EstrLongPlat, "6.2"}}};
+const Road kSpurDike{1,
+                     0,
+                     0,
+                     {{Box::EstrLongPlat, "0.5"},
+                      {Box::EstrFactCurv, "1"},
+                      {Box::EstrFactFormKs, "1"},
+                      {Box::EstrFactAngu, "1"},
+                      {Box::EstrFactPoro, "1"},
+                      {Box::EstrFactFormKb, "1.5"},
                       {Box::EstrFactFormKl, "1.1"}}};
 const Road kProtectedSpurDike{1, 0, 0, {}};
-const Road kBridgePier{1, 1, 0,
-                       {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}}};
+const Road kBridgePier{
+    1, 1, 0, {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}}};
 
 // The protected spur dike: the confirmation of its structure data, calculation included.
 void RunAtConfirmation(benchmark::State& st, const Road& road) {
@@ -103,16 +112,36 @@ void RunAtConfirmation(benchmark::State& st, const Road& road) {
     st.counters["curve_points"] = static_cast<double>(points);
 }
 
-void BM_Step(benchmark::State& st) { RunCode(st, kStep); }
-void BM_PlungingJet(benchmark::State& st) { RunCode(st, kPlungingJet); }
-void BM_WideCulvert(benchmark::State& st) { RunCode(st, kWideCulvert); }
-void BM_NarrowCulvert(benchmark::State& st) { RunCode(st, kNarrowCulvert); }
-void BM_VortexJump(benchmark::State& st) { RunCode(st, kVortexJump); }
-void BM_VortexGate(benchmark::State& st) { RunCode(st, kVortexGate); }
-void BM_VortexClearWater(benchmark::State& st) { RunCode(st, kVortexClearWater); }
-void BM_SpurDike(benchmark::State& st) { RunCode(st, kSpurDike); }
-void BM_ProtectedSpurDike(benchmark::State& st) { RunAtConfirmation(st, kProtectedSpurDike); }
-void BM_BridgePier(benchmark::State& st) { RunCode(st, kBridgePier); }
+void BM_Step(benchmark::State& st) {
+    RunCode(st, kStep);
+}
+void BM_PlungingJet(benchmark::State& st) {
+    RunCode(st, kPlungingJet);
+}
+void BM_WideCulvert(benchmark::State& st) {
+    RunCode(st, kWideCulvert);
+}
+void BM_NarrowCulvert(benchmark::State& st) {
+    RunCode(st, kNarrowCulvert);
+}
+void BM_VortexJump(benchmark::State& st) {
+    RunCode(st, kVortexJump);
+}
+void BM_VortexGate(benchmark::State& st) {
+    RunCode(st, kVortexGate);
+}
+void BM_VortexClearWater(benchmark::State& st) {
+    RunCode(st, kVortexClearWater);
+}
+void BM_SpurDike(benchmark::State& st) {
+    RunCode(st, kSpurDike);
+}
+void BM_ProtectedSpurDike(benchmark::State& st) {
+    RunAtConfirmation(st, kProtectedSpurDike);
+}
+void BM_BridgePier(benchmark::State& st) {
+    RunCode(st, kBridgePier);
+}
 BENCHMARK(BM_Step)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlungingJet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WideCulvert)->Unit(benchmark::kMicrosecond);

@@ -2,9 +2,8 @@
 // One case of the command-line calculator: a JSON object describing what a user types and
 // answers in a new calculation window, and the JSON object of what the window then shows.
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace taldor::cli {
 

@@ -25,8 +25,8 @@ int Run(std::istream& in, bool withSeries) {
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        std::cout << taldor::cli::AnswerLine(line, withSeries).dump(-1, ' ', false,
-                                                                    nlohmann::json::error_handler_t::replace)
+        std::cout << taldor::cli::AnswerLine(line, withSeries)
+                         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
                   << '\n';
     }
     std::cout.flush();

@@ -9,7 +9,9 @@ Real Power(Real base, Real exponent) {
     return Exp(exponent * Ln(base));
 }
 
-Real Log10(Real x) { return Ln(x) / Real(std::log(10.0)); }
+Real Log10(Real x) {
+    return Ln(x) / Real(std::log(10.0));
+}
 
 Real Tanh(Real x) {
     if (x.value() > 20.0) return Real(1.0);
@@ -19,6 +21,8 @@ Real Tanh(Real x) {
     return (ep - em) / (ep + em);
 }
 
-Real Rad(Real x) { return x * 2.0 * Real(M_PI) / 360.0; }
+Real Rad(Real x) {
+    return x * 2.0 * Real(M_PI) / 360.0;
+}
 
 }  // namespace taldor

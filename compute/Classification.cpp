@@ -73,14 +73,18 @@ std::optional<std::uint8_t> JetAnswer(int item) {
     return static_cast<std::uint8_t>(8 + item);
 }
 
-bool StepProtectionSufficient(Real L, Real s) { return L.value() > (6.0 * s).value(); }
+bool StepProtectionSufficient(Real L, Real s) {
+    return L.value() > (6.0 * s).value();
+}
 
 bool OpeningProtectionSufficient(Real L, Real h, Real a) {
     const Real required = (0.3 * h).value() >= a.value() ? 4.2 * h : 6.0 * (h - a);
     return L.value() > required.value();
 }
 
-bool MarginProtectionSufficient(Real L, Real h) { return L.value() > (0.5 * h).value(); }
+bool MarginProtectionSufficient(Real L, Real h) {
+    return L.value() > (0.5 * h).value();
+}
 
 const char* ModelProblemName(std::int32_t code) {
     switch (code) {

@@ -19,7 +19,7 @@ constexpr int kLevelResults = 4;
 std::int32_t ComposeProblemCode(int level, bool clasPlatSufi, std::uint8_t clasFeno,
                                 std::uint8_t clasObst, std::uint8_t clasChor);
 
-extern const char* const kInactiveBranchMessage;     // "Inactive branch"
+extern const char* const kInactiveBranchMessage;      // "Inactive branch"
 extern const char* const kProtectionTooShortMessage;  // insufficient protection notice
 
 // Answer values of the questions. The obstacle and jet answers continue the numbering of the

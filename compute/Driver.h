@@ -10,8 +10,8 @@
 #include <string>
 
 #include "compute/InputBoxes.h"
-#include "compute/TimeEvolution.h"
 #include "compute/ProblemState.h"
+#include "compute/TimeEvolution.h"
 
 namespace taldor {
 

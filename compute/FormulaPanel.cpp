@@ -32,7 +32,9 @@ namespace {
 constexpr Availability K = Availability::Keep;
 constexpr Availability B = Availability::Bold;
 
-Availability BoldIf(bool condition) { return condition ? Availability::Bold : Availability::Plain; }
+Availability BoldIf(bool condition) {
+    return condition ? Availability::Bold : Availability::Plain;
+}
 
 }  // namespace
 
@@ -42,10 +44,10 @@ std::optional<AvailabilityCodes> AvailabilityRule(std::int32_t code, const Prese
         case 121:
             return AvailabilityCodes{BoldIf(p(Box::CaucPoro) && p(Box::EstrCoefMannPlat)), K, K, K};
         case 1121:
-            return AvailabilityCodes{BoldIf(p(Box::SediDiam90N3) && p(Box::SediAnguRepo) &&
-                                            p(Box::FlujDifeCargRest) &&
-                                            p(Box::FlujAnguChorSupeLibr)),
-                                     K, K, K};
+            return AvailabilityCodes{
+                BoldIf(p(Box::SediDiam90N3) && p(Box::SediAnguRepo) && p(Box::FlujDifeCargRest) &&
+                       p(Box::FlujAnguChorSupeLibr)),
+                K, K, K};
         case 1122:
             return AvailabilityCodes{
                 BoldIf(p(Box::SediDiam90N3) && p(Box::SediAnguRepo) && p(Box::FlujDifeCargRest) &&
@@ -55,8 +57,7 @@ std::optional<AvailabilityCodes> AvailabilityRule(std::int32_t code, const Prese
                 K, K};
         case 122:
             return AvailabilityCodes{BoldIf(p(Box::FlujDifeCargRest) && p(Box::SediDiam90N3)),
-                                     BoldIf(p(Box::SediAnguRepo)), B,
-                                     BoldIf(p(Box::SediDiam90N3))};
+                                     BoldIf(p(Box::SediAnguRepo)), B, BoldIf(p(Box::SediDiam90N3))};
         case 212:
             return AvailabilityCodes{BoldIf(p(Box::EstrFactCurv) && p(Box::EstrFactFormKs) &&
                                             p(Box::EstrFactAngu) && p(Box::EstrFactPoro)),
@@ -125,7 +126,8 @@ std::vector<Box> HighlightedInputs(std::int32_t code, int slot) {
             return slot == 0 ? jetAll : V{};
         case 1122:
             if (slot == 0) return jetAll;
-            if (slot == 1) return {Box::SediDiam90N3, Box::FlujDifeCargRest, Box::FlujAnguChorSupeLibr};
+            if (slot == 1)
+                return {Box::SediDiam90N3, Box::FlujDifeCargRest, Box::FlujAnguChorSupeLibr};
             return {};
         case 122:
             switch (slot) {
@@ -172,15 +174,17 @@ std::vector<Box> HighlightedInputs(std::int32_t code, int slot) {
 
 const std::vector<Box>& HighlightableInputs() {
     static const std::vector<Box> boxes = {
-        Box::CaucPoro,       Box::EstrCoefMannPlat, Box::SediDiam90N3,   Box::SediAnguRepo,
+        Box::CaucPoro,         Box::EstrCoefMannPlat,     Box::SediDiam90N3, Box::SediAnguRepo,
         Box::FlujDifeCargRest, Box::FlujAnguChorSupeLibr, Box::EstrFactCurv, Box::EstrFactFormKs,
-        Box::EstrFactFormKb, Box::EstrFactFormKl,   Box::EstrFactAngu,   Box::EstrFactPoro,
-        Box::SediDiam84N3,   Box::EstrFactGrup,     Box::EstrAnguAtaq,
+        Box::EstrFactFormKb,   Box::EstrFactFormKl,       Box::EstrFactAngu, Box::EstrFactPoro,
+        Box::SediDiam84N3,     Box::EstrFactGrup,         Box::EstrAnguAtaq,
     };
     return boxes;
 }
 
-int SlotButtonTop(int slot) { return 24 * (slot + 1); }
+int SlotButtonTop(int slot) {
+    return 24 * (slot + 1);
+}
 
 void ApplyAvailability(PanelState& panel, const AvailabilityCodes& codes) {
     for (int k = 0; k < kSlotCount; ++k) {

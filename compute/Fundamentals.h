@@ -10,9 +10,11 @@ namespace taldor {
 // density, D*, critical Shields parameter and critical shear velocity. Reads the global and
 // local data.
 void ComputeFundamentalsBeforeRoughness(ProblemState& s);
-// When the roughness height is given instead of Manning's coefficient: n from ks (AltuRugoCauc, in metres) and h.
+// When the roughness height is given instead of Manning's coefficient: n from ks (AltuRugoCauc, in
+// metres) and h.
 void ManningFromRoughnessHeight(ProblemState& s);
-// The fundamentals that need the bed roughness: Chezy coefficient, velocities, Shields mobility, Froude, Reynolds, Uc.
+// The fundamentals that need the bed roughness: Chezy coefficient, velocities, Shields mobility,
+// Froude, Reynolds, Uc.
 void ComputeFundamentalsAfterRoughness(ProblemState& s);
 
 // Critical Shields parameter after van Rijn's curve, by ranges of D*; each range includes its

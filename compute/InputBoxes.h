@@ -84,8 +84,8 @@ struct BoxInfo {
 };
 
 // The texts of the refusals.
-extern const char* const kInvalidValueMessage;   // "El valor ingresado no es válido."
-extern const char* const kNonCohesiveMessage;    // the d50 refusal
+extern const char* const kInvalidValueMessage;  // "El valor ingresado no es válido."
+extern const char* const kNonCohesiveMessage;   // the d50 refusal
 
 const std::array<BoxInfo, kBoxCount>& BoxCatalogue();
 const BoxInfo& Info(Box box);

@@ -2,8 +2,12 @@
 
 namespace taldor {
 
-int LabelTop(int row, int group) { return 24 * row + 8 * group + 8; }
-int ControlTop(int row, int group) { return 24 * row + 8 * group + 4; }
+int LabelTop(int row, int group) {
+    return 24 * row + 8 * group + 8;
+}
+int ControlTop(int row, int group) {
+    return 24 * row + 8 * group + 4;
+}
 
 namespace {
 

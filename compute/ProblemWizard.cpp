@@ -91,8 +91,10 @@ private:
 
 ProblemWizard::ProblemWizard(WizardView& view) : m_view(view) {
     static const char* const initialTitles[kSlotCount] = {"(a)", "(b)", "(c)", "(d)"};
-    for (int k = 0; k < kSlotCount; ++k) m_series[static_cast<std::size_t>(k)].title = initialTitles[k];
-    for (const BoxInfo& info : BoxCatalogue()) m_entry[Index(info.box)] = EntryValue::Of(m_view.boxText(info.box));
+    for (int k = 0; k < kSlotCount; ++k)
+        m_series[static_cast<std::size_t>(k)].title = initialTitles[k];
+    for (const BoxInfo& info : BoxCatalogue())
+        m_entry[Index(info.box)] = EntryValue::Of(m_view.boxText(info.box));
     m_tabVisible[Index(Page::Nivel0)] = true;
     for (int p = 0; p < kPageCount; ++p) m_view.showTab(static_cast<Page>(p), p == 0);
     m_view.setRoughnessOption(false);
@@ -137,7 +139,8 @@ void ProblemWizard::pageShown(Page page) {
             break;
         case Page::Nivel1:
             composeCode(kLevelLocal);
-            m_depthCaption = m_state.ProbCodi == 2 ? "Upstream water depth" : "Downstream water depth";
+            m_depthCaption =
+                m_state.ProbCodi == 2 ? "Upstream water depth" : "Downstream water depth";
             m_view.setDepthCaption(m_depthCaption);
             break;
         case Page::Nivel2:
@@ -209,7 +212,9 @@ void ProblemWizard::openQuestion(Question q, int continueIndex) {
 
 // ---- Questions ------------------------------------------------------------------------------
 
-void ProblemWizard::btnN0Click() { openQuestion(Question::Rg0, 0); }
+void ProblemWizard::btnN0Click() {
+    openQuestion(Question::Rg0, 0);
+}
 
 void ProblemWizard::btnN1Click() {
     switch (m_state.ProbCodi) {
@@ -467,14 +472,19 @@ void ProblemWizard::refuse(Box box, const std::string& text) {
     message(text);
 }
 
-void ProblemWizard::message(const std::string& text) { m_view.showMessage(text); }
+void ProblemWizard::message(const std::string& text) {
+    m_view.showMessage(text);
+}
 
-bool ProblemWizard::present(Box box) const { return !m_view.boxText(box).empty(); }
+bool ProblemWizard::present(Box box) const {
+    return !m_view.boxText(box).empty();
+}
 
 // ---- Invalidation ---------------------------------------------------------------------------
 
 void ProblemWizard::hideLaterPagesAndClear() {
-    for (int p = static_cast<int>(m_active) + 1; p < kPageCount; ++p) setTab(static_cast<Page>(p), false);
+    for (int p = static_cast<int>(m_active) + 1; p < kPageCount; ++p)
+        setTab(static_cast<Page>(p), false);
     for (int p = kPageCount - 1; p >= 0; --p) {
         if (m_tabVisible[static_cast<std::size_t>(p)]) {
             changePage(static_cast<Page>(p));

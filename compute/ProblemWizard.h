@@ -18,9 +18,9 @@
 #include "compute/FormulaPanel.h"
 #include "compute/InputBoxes.h"
 #include "compute/PageRows.h"
+#include "compute/ProblemState.h"
 #include "compute/ResultsRows.h"
 #include "compute/SeriesState.h"
-#include "compute/ProblemState.h"
 
 namespace taldor {
 
@@ -85,13 +85,13 @@ public:
     bool selectPage(Page page);
 
     // Questions and page commands.
-    void btnN0Click();                   // "Dominant phenomenon"
-    void btnN1Click();                   // "Type of obstacle"
-    void btnContAfue01Click(int item);   // item selected in rg0, -1 for none
-    void btnContAfue12Click(int item);   // in rg00 / rg01 / rg02
-    void btnContAfue23Click(int item);   // in rg000
-    void btnN2Click();                   // "Continue" on Structure Data
-    void btnN3Click();                   // "Calculation"
+    void btnN0Click();                  // "Dominant phenomenon"
+    void btnN1Click();                  // "Type of obstacle"
+    void btnContAfue01Click(int item);  // item selected in rg0, -1 for none
+    void btnContAfue12Click(int item);  // in rg00 / rg01 / rg02
+    void btnContAfue23Click(int item);  // in rg000
+    void btnN2Click();                  // "Continue" on Structure Data
+    void btnN3Click();                  // "Calculation"
 
     // Input boxes.
     void boxEnter(Box box);
@@ -106,8 +106,8 @@ public:
     void chooseRoughness(bool byHeight);
 
     // Active-formula panel.
-    void slotClick(int slot);     // btn1 .. btn4 or their labels
-    void timerTimer();            // end of the highlight
+    void slotClick(int slot);  // btn1 .. btn4 or their labels
+    void timerTimer();         // end of the highlight
     void rangeButtonClick(int slot);
 
     // What the window shows.
@@ -116,8 +116,12 @@ public:
     bool tabVisible(Page page) const { return m_tabVisible[Index(page)]; }
     Page activePage() const { return m_active; }
     bool pagesEnabled() const { return m_pagesEnabled; }
-    bool questionVisible(Question q) const { return m_questionVisible[static_cast<std::size_t>(q)]; }
-    bool continueVisible(int index) const { return m_continueVisible[static_cast<std::size_t>(index)]; }
+    bool questionVisible(Question q) const {
+        return m_questionVisible[static_cast<std::size_t>(q)];
+    }
+    bool continueVisible(int index) const {
+        return m_continueVisible[static_cast<std::size_t>(index)];
+    }
     const PanelState& panel() const { return m_panel; }
     const SeriesState& series(int slot) const { return m_series[static_cast<std::size_t>(slot)]; }
     const std::string& problemTitle() const { return m_title; }

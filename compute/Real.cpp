@@ -14,7 +14,9 @@ const char* FpFaultMessage(FpFault fault) {
     return "Invalid floating point operation";
 }
 
-void ThrowFpFault(FpFault fault) { throw FloatingPointFault(fault); }
+void ThrowFpFault(FpFault fault) {
+    throw FloatingPointFault(fault);
+}
 
 Real Sqrt(Real x) {
     if (x.value() < 0.0) ThrowFpFault(FpFault::Invalid);
@@ -33,15 +35,21 @@ Real Exp(Real x) {
     return Real(r);
 }
 
-Real Sin(Real x) { return Real(std::sin(x.value())); }
+Real Sin(Real x) {
+    return Real(std::sin(x.value()));
+}
 
-Real Cos(Real x) { return Real(std::cos(x.value())); }
+Real Cos(Real x) {
+    return Real(std::cos(x.value()));
+}
 
 Real ArcSin(Real x) {
     if (x.value() < -1.0 || x.value() > 1.0) ThrowFpFault(FpFault::Invalid);
     return Real(std::asin(x.value()));
 }
 
-Real Abs(Real x) { return Real(std::fabs(x.value())); }
+Real Abs(Real x) {
+    return Real(std::fabs(x.value()));
+}
 
 }  // namespace taldor

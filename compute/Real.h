@@ -4,7 +4,8 @@
 // Every formula of the calculation is written with `Real` operands. Each operation checks its
 // own result, so a calculation stops at the first operation that has no finite result, and says
 // which kind of fault it was:
-//   - invalid operation: square root or logarithm of a negative number, 0/0, arcsin outside [-1, 1];
+//   - invalid operation: square root or logarithm of a negative number, 0/0, arcsin outside [-1,
+//   1];
 //   - division by zero: a non-zero number divided by zero, the logarithm of exactly 0;
 //   - overflow: an operation on finite numbers whose result is infinite.
 // Underflow gives zero silently. Because every operand is finite (a non-finite result never

@@ -3,7 +3,8 @@
 namespace taldor {
 
 RecordingView::RecordingView() {
-    for (const BoxInfo& info : BoxCatalogue()) m_texts[static_cast<std::size_t>(info.box)] = info.defaultText;
+    for (const BoxInfo& info : BoxCatalogue())
+        m_texts[static_cast<std::size_t>(info.box)] = info.defaultText;
 }
 
 void RecordingView::setBoxText(Box box, const std::string& text) {

@@ -24,7 +24,9 @@ public:
     void focusBox(Box box) override { m_focused = box; }
     void showMessage(const std::string& text) override { m_messages.push_back(text); }
     void openRangeSheet(const std::string& sheet) override { m_sheets.push_back(sheet); }
-    void showSeries(int slot, const SeriesState&) override { ++m_seriesShows[static_cast<std::size_t>(slot)]; }
+    void showSeries(int slot, const SeriesState&) override {
+        ++m_seriesShows[static_cast<std::size_t>(slot)];
+    }
 
     const std::vector<std::string>& messages() const { return m_messages; }
     const std::vector<std::string>& sheets() const { return m_sheets; }

@@ -5,7 +5,9 @@ namespace taldor {
 const char* const kLiveBed = "Live bed";
 const char* const kClearWater = "Clear water";
 
-bool IsLiveBed(const ProblemState& s) { return s.OutpParaMovi > s.OutpParaMoviCrit; }
+bool IsLiveBed(const ProblemState& s) {
+    return s.OutpParaMovi > s.OutpParaMoviCrit;
+}
 
 namespace {
 

@@ -20,9 +20,9 @@ struct ResultRow {
 
 struct ResultsPage {
     std::int32_t code = 0;
-    std::vector<ResultRow> rows;  // from row 2 on
-    bool secondImage = false;     // a second "Image" button (spur dike/abutment)
-    bool slopesButton = false;    // limiting-slopes button on row 10 (confined vortex)
+    std::vector<ResultRow> rows;     // from row 2 on
+    bool secondImage = false;        // a second "Image" button (spur dike/abutment)
+    bool slopesButton = false;       // limiting-slopes button on row 10 (confined vortex)
     const char* picture1 = nullptr;  // picture window of the first "Image" button
     const char* picture2 = nullptr;  // of the second
 };

@@ -1,7 +1,7 @@
 #include "compute/TimeEvolution.h"
 
-#include "compute/ProblemState.h"
 #include "compute/CheckedMath.h"
+#include "compute/ProblemState.h"
 
 namespace taldor {
 
@@ -18,8 +18,8 @@ Real TimeScaleB(Real b, Real U, Real delta, Real g, Real d50, Real Uc) {
 Real TimeScaleC(Real h, Real delta, Real Fr, Real Re, Real Uc, Real U, Real alpha) {
     const Real x = alpha - Uc / U;
     if (x.value() < 0.0) return Real(0.0);
-    return 1e7 * h * Power(delta, 1.5) /
-           (Power(x, 4.0) * Power(Fr, 2.5) * Power(Re, 0.5) * U) / 3600.0;
+    return 1e7 * h * Power(delta, 1.5) / (Power(x, 4.0) * Power(Fr, 2.5) * Power(Re, 0.5) * U) /
+           3600.0;
 }
 
 Real DepthAtTime(Real t, Real z1, Real ze, Real t1, Real gamma) {

@@ -2,11 +2,11 @@
 
 #include <QDialog>
 
-#include "ui/Modal.h"
 #include "compute/ProblemWizard.h"
 #include "compute/ReportLayout.h"
 #include "output/untObservaciones.h"
 #include "output/untReporte.h"
+#include "ui/Modal.h"
 
 namespace taldor::output {
 

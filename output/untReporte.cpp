@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 
-#include "ui/Modal.h"
 #include "output/ReportPainter.h"
+#include "ui/Modal.h"
 
 namespace taldor::output {
 

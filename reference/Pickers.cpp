@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ui/Modal.h"
 #include "reference/PickerDialog.h"
+#include "ui/Modal.h"
 
 namespace taldor::reference {
 

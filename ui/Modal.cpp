@@ -29,15 +29,23 @@ ModalHandler* SetModalHandler(ModalHandler* handler) {
     return previous;
 }
 
-void Information(QWidget* parent, const QString& text) { g_handler->information(parent, text); }
+void Information(QWidget* parent, const QString& text) {
+    g_handler->information(parent, text);
+}
 
-int ExecDialog(QDialog* dialog) { return g_handler->exec(dialog); }
+int ExecDialog(QDialog* dialog) {
+    return g_handler->exec(dialog);
+}
 
 RecordingModalHandler::RecordingModalHandler() : m_previous(SetModalHandler(this)) {}
 
-RecordingModalHandler::~RecordingModalHandler() { SetModalHandler(m_previous); }
+RecordingModalHandler::~RecordingModalHandler() {
+    SetModalHandler(m_previous);
+}
 
-void RecordingModalHandler::information(QWidget*, const QString& text) { messages << text; }
+void RecordingModalHandler::information(QWidget*, const QString& text) {
+    messages << text;
+}
 
 int RecordingModalHandler::exec(QDialog* dialog) {
     ++dialogsShown;

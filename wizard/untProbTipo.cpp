@@ -17,14 +17,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "wizard/BoxExitGuard.h"
-#include "ui/Modal.h"
-#include "reference/Pickers.h"
-#include "reference/RangeSheets.h"
 #include "output/ReportPreview.h"
 #include "output/ResultsPageView.h"
 #include "output/ScourChart.h"
-
+#include "reference/Pickers.h"
+#include "reference/RangeSheets.h"
+#include "ui/Modal.h"
+#include "wizard/BoxExitGuard.h"
 
 using taldor::Box;
 using taldor::Page;

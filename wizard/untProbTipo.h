@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/FrameServices.h"
 #include "compute/ProblemWizard.h"
+#include "ui/FrameServices.h"
 
 class BoxExitGuard;
 class QButtonGroup;

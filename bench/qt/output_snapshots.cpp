@@ -9,16 +9,16 @@
 #include <QPrintPreviewDialog>
 #include <QTabWidget>
 
-#include "tests/support/CaseRoads.h"
 #include "compute/Classification.h"
-#include "reference/PickerDialog.h"
-#include "reference/RangeSheet.h"
 #include "compute/ReportLayout.h"
 #include "output/ReportPainter.h"
 #include "output/ResultsPageView.h"
 #include "output/ScourChart.h"
 #include "output/untObservaciones.h"
 #include "output/untReporte.h"
+#include "reference/PickerDialog.h"
+#include "reference/RangeSheet.h"
+#include "tests/support/CaseRoads.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include <memory>
 #include <vector>
 
-#include "tests/support/CaseRoads.h"
 #include "compute/ReportLayout.h"
 #include "output/ReportPainter.h"
 #include "output/ResultsPageView.h"
 #include "output/ScourChart.h"
+#include "tests/support/CaseRoads.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/Modal.h"
 #include "app/untMain.h"
+#include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
 
 namespace {

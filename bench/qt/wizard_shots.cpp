@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Modal.h"
 #include "bench/qt/WizardRoad.h"
+#include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
 
 using wizardroad::Road;

@@ -29,9 +29,9 @@
 #include <functional>
 #include <vector>
 
-#include "ui/Modal.h"
-#include "output/ScourChart.h"
 #include "bench/qt/WizardRoad.h"
+#include "output/ScourChart.h"
+#include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
 
 namespace {

@@ -17,9 +17,9 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+#include "app/untMain.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/wizard/WindowDriver.h"
-#include "app/untMain.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "tests/app/ShellTestSupport.h"
 #include "app/untAbrir.h"
+#include "tests/app/ShellTestSupport.h"
 
 namespace {
 

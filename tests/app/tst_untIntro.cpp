@@ -8,9 +8,9 @@
 #include <QtTest>
 
 #include "app/JpegPicture.h"
-#include "ui/Modal.h"
-#include "tests/app/ShellTestSupport.h"
 #include "app/untIntro.h"
+#include "tests/app/ShellTestSupport.h"
+#include "ui/Modal.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/Modal.h"
-#include "tests/app/ShellTestSupport.h"
 #include "app/untMain.h"
 #include "app/untPict.h"
 #include "app/untProbDesc.h"
+#include "tests/app/ShellTestSupport.h"
+#include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "tests/app/ShellTestSupport.h"
 #include "app/untPict.h"
+#include "tests/app/ShellTestSupport.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/FrameServices.h"
-#include "tests/app/ShellTestSupport.h"
 #include "app/untProbDesc.h"
+#include "tests/app/ShellTestSupport.h"
+#include "ui/FrameServices.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/compute/ModelCase.h"
 #include "cli/CalcCase.h"
+#include "tests/compute/ModelCase.h"
 
 namespace taldor::testing {
 namespace {

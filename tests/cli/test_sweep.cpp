@@ -4,6 +4,8 @@
 //
 // The number of cases is 100,000, or TALDOR_SWEEP_CASES when set.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -16,8 +18,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "cli/CalcCase.h"
 #include "compute/InputBoxes.h"
@@ -33,34 +33,62 @@ struct Typical {
 
 Typical TypicalRange(Box box) {
     switch (box) {
-        case Box::AguaDens: return {990, 1030};
-        case Box::AguaTemp: return {0, 35};
-        case Box::SediDensMate: return {2000, 2900};
-        case Box::SediDiamMedi: return {0.062, 300};
-        case Box::ForzAcelGrav: return {9.7, 9.9};
-        case Box::FlujCaud: return {1, 20000};
-        case Box::CaucAnchCauc: return {5, 2000};
-        case Box::CaucCoefMannCauc: return {0.01, 0.08};
-        case Box::AltuRugoCauc: return {1, 2000};
-        case Box::FlujTiraRest: return {0.2, 20};
-        case Box::EstrAltuSaltFond: return {0.1, 5};
-        case Box::EstrLongPlat: return {0, 40};
-        case Box::EstrAltuAper: return {0.05, 1};
-        case Box::EstrLongEstr: return {1, 100};
-        case Box::EstrAnchEstr: return {1, 2500};
-        case Box::EstrAnchPila: return {0.3, 20};
-        case Box::EstrLongPila: return {0.3, 60};
-        case Box::EstrDiamAper: return {0.2, 5};
-        case Box::EstrCantAper: return {1, 500};
-        case Box::CaucPoro: return {0.2, 0.6};
-        case Box::EstrCoefMannPlat: return {0.01, 0.06};
-        case Box::SediDiam90N3: return {0.1, 600};
-        case Box::SediDiam84N3: return {0.1, 500};
-        case Box::SediAnguRepo: return {10, 45};
-        case Box::FlujDifeCargRest: return {0.05, 30};
-        case Box::FlujAnguChorSupeLibr: return {5, 85};
-        case Box::EstrAnguAtaq: return {0, 45};
-        default: return {0.5, 2.5};  // correction factors
+        case Box::AguaDens:
+            return {990, 1030};
+        case Box::AguaTemp:
+            return {0, 35};
+        case Box::SediDensMate:
+            return {2000, 2900};
+        case Box::SediDiamMedi:
+            return {0.062, 300};
+        case Box::ForzAcelGrav:
+            return {9.7, 9.9};
+        case Box::FlujCaud:
+            return {1, 20000};
+        case Box::CaucAnchCauc:
+            return {5, 2000};
+        case Box::CaucCoefMannCauc:
+            return {0.01, 0.08};
+        case Box::AltuRugoCauc:
+            return {1, 2000};
+        case Box::FlujTiraRest:
+            return {0.2, 20};
+        case Box::EstrAltuSaltFond:
+            return {0.1, 5};
+        case Box::EstrLongPlat:
+            return {0, 40};
+        case Box::EstrAltuAper:
+            return {0.05, 1};
+        case Box::EstrLongEstr:
+            return {1, 100};
+        case Box::EstrAnchEstr:
+            return {1, 2500};
+        case Box::EstrAnchPila:
+            return {0.3, 20};
+        case Box::EstrLongPila:
+            return {0.3, 60};
+        case Box::EstrDiamAper:
+            return {0.2, 5};
+        case Box::EstrCantAper:
+            return {1, 500};
+        case Box::CaucPoro:
+            return {0.2, 0.6};
+        case Box::EstrCoefMannPlat:
+            return {0.01, 0.06};
+        case Box::SediDiam90N3:
+            return {0.1, 600};
+        case Box::SediDiam84N3:
+            return {0.1, 500};
+        case Box::SediAnguRepo:
+            return {10, 45};
+        case Box::FlujDifeCargRest:
+            return {0.05, 30};
+        case Box::FlujAnguChorSupeLibr:
+            return {5, 85};
+        case Box::EstrAnguAtaq:
+            return {0, 45};
+        default:
+            return {0.5, 2.5};  // correction factors
     }
 }
 
@@ -86,8 +114,10 @@ public:
             if (chance(0.45)) continue;  // keeps its default text
             std::string text = textFor(info);
             for (int tries = 0; !mayRefuse && !CheckBoxText(info.box, text).accepted; ++tries) {
-                if (tries == 20) text = info.defaultText;
-                else text = textFor(info);
+                if (tries == 20)
+                    text = info.defaultText;
+                else
+                    text = textFor(info);
             }
             if (!first) line << ',';
             first = false;
@@ -113,15 +143,16 @@ private:
         if (r < 0.75) {
             // At and beside the bounds of the box.
             const Bounds& b = info.bounds;
-            const double candidates[] = {b.min, std::nextafter(b.min, 2 * b.max), b.max,
-                                         std::nextafter(b.max, b.min), 1.6e308, 1e-300};
+            const double candidates[] = {b.min,   std::nextafter(b.min, 2 * b.max),
+                                         b.max,   std::nextafter(b.max, b.min),
+                                         1.6e308, 1e-300};
             char buf[64];
             std::snprintf(buf, sizeof buf, "%.17g", candidates[pick(0, 5)]);
             return buf;
         }
         if (r < 0.88) {
             static const char* const extreme[] = {"1e-300", "1.6e308", "1e308", "1e-9", "1e9",
-                                                  "1e150", "0", "90", "1", "5"};
+                                                  "1e150",  "0",       "90",    "1",    "5"};
             return extreme[pick(0, 9)];
         }
         if (r < 0.94) return "";
@@ -214,7 +245,8 @@ TEST(Sweep, EveryGeneratedCaseIsAnsweredWithTheProgramsOwnWords) {
 
     std::cout << "cases " << cases << ", completed " << completed << ", inactive branch "
               << inactiveBranch << "\n";
-    for (const auto& [code, n] : codes) std::cout << "  completed code " << code << ": " << n << "\n";
+    for (const auto& [code, n] : codes)
+        std::cout << "  completed code " << code << ": " << n << "\n";
     for (const auto& [m, n] : faults) std::cout << "  fault \"" << m << "\": " << n << "\n";
     for (const auto& [m, n] : refusals) std::cout << "  refusal \"" << m << "\": " << n << "\n";
     std::remove(inPath.c_str());

@@ -18,19 +18,33 @@ struct CodeCase {
 TEST(ProblemCode, RetracesThePathThroughTheTree) {
     const CodeCase cases[] = {
         {0, true, 2, 7, 9, 0},
-        {1, false, 0, 0, 0, 1},     {1, false, 1, 0, 0, 2},     {1, false, 2, 0, 0, 3},
-        {2, false, 0, 3, 0, 11},    {2, true, 0, 4, 0, 12},     {2, false, 1, 5, 0, 21},
-        {2, false, 1, 6, 0, 22},    {2, false, 2, 7, 0, 31},
+        {1, false, 0, 0, 0, 1},
+        {1, false, 1, 0, 0, 2},
+        {1, false, 2, 0, 0, 3},
+        {2, false, 0, 3, 0, 11},
+        {2, true, 0, 4, 0, 12},
+        {2, false, 1, 5, 0, 21},
+        {2, false, 1, 6, 0, 22},
+        {2, false, 2, 7, 0, 31},
         // Level 3 (Complementary Data).
-        {3, true, 0, 3, 8, 111},    {3, false, 0, 3, 9, 1121},  {3, false, 0, 3, 8, 1122},
+        {3, true, 0, 3, 8, 111},
+        {3, false, 0, 3, 9, 1121},
+        {3, false, 0, 3, 8, 1122},
         {3, false, 0, 3, 0, 1122},  // jet never answered
-        {3, true, 0, 4, 0, 121},    {3, false, 0, 4, 0, 122},
-        {3, true, 1, 5, 0, 211},    {3, false, 1, 5, 0, 212},
-        {3, true, 1, 6, 0, 22},     {3, false, 2, 7, 0, 31},
+        {3, true, 0, 4, 0, 121},
+        {3, false, 0, 4, 0, 122},
+        {3, true, 1, 5, 0, 211},
+        {3, false, 1, 5, 0, 212},
+        {3, true, 1, 6, 0, 22},
+        {3, false, 2, 7, 0, 31},
         // Level 4 (Results).
-        {4, true, 0, 3, 0, 111},    {4, false, 0, 3, 9, 1121},  {4, false, 0, 3, 8, 1122},
-        {4, false, 0, 3, 0, 112},   // no model problem
-        {4, false, 0, 4, 0, 122},   {4, true, 1, 5, 0, 211},    {4, false, 1, 6, 0, 22},
+        {4, true, 0, 3, 0, 111},
+        {4, false, 0, 3, 9, 1121},
+        {4, false, 0, 3, 8, 1122},
+        {4, false, 0, 3, 0, 112},  // no model problem
+        {4, false, 0, 4, 0, 122},
+        {4, true, 1, 5, 0, 211},
+        {4, false, 1, 6, 0, 22},
         {4, false, 2, 7, 0, 31},
     };
     for (const CodeCase& c : cases) {

@@ -31,11 +31,10 @@ TEST(FormulaPanel, DefaultInputs) {
         int code;
         B4 bold;
     } cases[] = {
-        {122, {true, false, true, true}},     // Qayoum, Altinbilek & Basmaci, Breusers, Hoffmans
-        {22, {false, false, false, false}},   // no shape or group factor yet
-        {212, {false, false, true, false}},   // only Dietz without factors
-        {31, {true, true, true, true}},
-        {111, {true, false, false, false}},
+        {122, {true, false, true, true}},    // Qayoum, Altinbilek & Basmaci, Breusers, Hoffmans
+        {22, {false, false, false, false}},  // no shape or group factor yet
+        {212, {false, false, true, false}},  // only Dietz without factors
+        {31, {true, true, true, true}},       {111, {true, false, false, false}},
         {1122, {false, true, false, false}},  // no angle of repose
         {1121, {false, false, false, false}},
     };
@@ -132,7 +131,8 @@ TEST(FormulaPanel, HighlightLists) {
     EXPECT_EQ(HighlightedInputs(122, 3), (V{Box::SediDiam90N3, Box::SediAnguRepo}));
     EXPECT_EQ(HighlightedInputs(212, 1), V{Box::EstrFactFormKl});
     EXPECT_EQ(HighlightedInputs(212, 3), V{Box::EstrFactFormKb});
-    EXPECT_EQ(HighlightedInputs(22, 1), (V{Box::EstrFactFormKs, Box::EstrFactGrup, Box::EstrAnguAtaq}));
+    EXPECT_EQ(HighlightedInputs(22, 1),
+              (V{Box::EstrFactFormKs, Box::EstrFactGrup, Box::EstrAnguAtaq}));
     EXPECT_EQ(HighlightedInputs(31, 0), V{});
     EXPECT_EQ(HighlightedInputs(31, 3), V{Box::SediDiam90N3});
     EXPECT_EQ(HighlightedInputs(1122, 1),

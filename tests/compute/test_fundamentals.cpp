@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "compute/ProblemState.h"
 #include "compute/CheckedMath.h"
 #include "compute/FixedFormat.h"
 #include "compute/Fundamentals.h"
+#include "compute/ProblemState.h"
 
 namespace taldor {
 namespace {
@@ -166,8 +166,8 @@ struct FaultCase {
     void (*change)(ProblemState&);
     bool byHeight;
     const char* message;
-    double ProblemState::*lastWritten;    // written before the fault
-    double ProblemState::*notWritten;     // the field of the faulting step keeps its old value
+    double ProblemState::*lastWritten;  // written before the fault
+    double ProblemState::*notWritten;   // the field of the faulting step keeps its old value
 };
 
 TEST(Fundamentals, TypicalFaultsStopWithTheirMessage) {

@@ -125,9 +125,9 @@ struct ChangeCase {
 
 TEST(ValueOnEntry, EmptyIsDistinctFromZero) {
     const ChangeCase cases[] = {
-        {"", "", false},      {"", "0", true},      {"0", "", true},     {"0", "0.0", false},
-        {"5", "5.", false},   {"5", "6", true},     {"1.5e1", "15", false}, {"", "1.10", true},
-        {"0", "0.5", true},   {"3000", "3000", false},
+        {"", "", false},    {"", "0", true},         {"0", "", true},        {"0", "0.0", false},
+        {"5", "5.", false}, {"5", "6", true},        {"1.5e1", "15", false}, {"", "1.10", true},
+        {"0", "0.5", true}, {"3000", "3000", false},
     };
     for (const ChangeCase& c : cases) {
         EXPECT_EQ(ValueChanged(EntryValue::Of(c.onEntry), c.now), c.changed)

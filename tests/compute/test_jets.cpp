@@ -16,8 +16,8 @@ using testing_support::FollowRoad;
 #define EXPECT_REL(actual, expected) \
     EXPECT_NEAR((actual), (expected), 1e-12 * std::fabs(expected) + 1e-300)
 
-const std::vector<std::pair<Box, std::string>> kShortProtection = {
-    {Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}};
+const std::vector<std::pair<Box, std::string>> kShortProtection = {{Box::EstrLongPlat, "4.5"},
+                                                                   {Box::SediAnguRepo, "30"}};
 constexpr Answers kPlunging{0, 0, 0};
 constexpr Answers kStep{0, 0, 1};
 
@@ -32,7 +32,7 @@ TEST(PlungingJet, DefaultsWithAngleOfRepose) {
     EXPECT_EQ(s.OutpInteRelaTurb, 1.5);
     EXPECT_EQ(s.FlujCoefAlfa, 5.5);
     EXPECT_EQ(s.SediCoefGran, 6.8);
-    EXPECT_REL(s.OutpErosMaxi1, 3.15071244496043);  // Bornmann & Julien, jump not subtracted
+    EXPECT_REL(s.OutpErosMaxi1, 3.15071244496043);   // Bornmann & Julien, jump not subtracted
     EXPECT_REL(s.OutpErosMaxi2, 5.251693823632079);  // Fahlbusch, factor 20 / 6.8
     EXPECT_REL(s.TiemCara, 0.0011487331128424872);
     EXPECT_EQ(w.wizard.series(0).title, "Bornmann & Julien");
@@ -156,8 +156,8 @@ TEST(Faults, AFaultInTheFundamentalsHidesResultsAndGraphic) {
     EXPECT_FALSE(w.wizard.tabVisible(Page::Problema));
     EXPECT_FALSE(w.wizard.tabVisible(Page::Grafico));
     EXPECT_EQ(w.wizard.activePage(), Page::Nivel3);
-    EXPECT_EQ(w.wizard.state().OutpErosMaxi2, kept);          // outputs of the last success
-    EXPECT_EQ(w.wizard.state().AltuRugoCauc, 12.0);           // read before the fault
+    EXPECT_EQ(w.wizard.state().OutpErosMaxi2, kept);  // outputs of the last success
+    EXPECT_EQ(w.wizard.state().AltuRugoCauc, 12.0);   // read before the fault
 }
 
 TEST(Faults, AFaultInThePreparationsStopsBeforeAnyPage) {
@@ -176,8 +176,9 @@ TEST(Faults, AFaultInsideTheRoutineHidesTheResultsTabItHadShown) {
     RecordedWindow w;
     // A jet along the free surface over a bed at rest angle 0: sin(phi) / sin(phi + thetaJ) is
     // 0/0 in Bornmann & Julien.
-    FollowRoad(w, kPlunging, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "0"},
-                              {Box::FlujAnguChorSupeLibr, "0"}});
+    FollowRoad(
+        w, kPlunging,
+        {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "0"}, {Box::FlujAnguChorSupeLibr, "0"}});
     ASSERT_TRUE(w.wizard.panel().slot[0].bold);
     w.wizard.btnN3Click();
     EXPECT_EQ(w.view.messages().back(), "Invalid floating point operation");

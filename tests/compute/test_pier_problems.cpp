@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "compute/PierProblems.h"
 #include "tests/compute/DirectWindow.h"
 #include "tests/compute/ModelCase.h"
-#include "compute/PierProblems.h"
 
 namespace taldor::testing {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/CaseRoads.h"
 #include "compute/Classification.h"
 #include "compute/ReportLayout.h"
+#include "tests/support/CaseRoads.h"
 
 namespace taldor {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/compute/DirectWindow.h"
 #include "compute/SpurDikeProblems.h"
+#include "tests/compute/DirectWindow.h"
 
 namespace taldor::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "compute/TimeEvolution.h"
 #include "compute/ProblemState.h"
+#include "compute/TimeEvolution.h"
 
 namespace taldor {
 namespace {

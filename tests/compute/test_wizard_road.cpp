@@ -19,7 +19,8 @@ TEST(Road, NewWindowShowsOnlyGlobalData) {
     EXPECT_EQ(Tabs(w.wizard), (V{true, false, false, false, false, false}));
     EXPECT_EQ(w.wizard.activePage(), Page::Nivel0);
     EXPECT_EQ(w.wizard.state().ProbCodi, 0);
-    for (int q = 0; q < kQuestionCount; ++q) EXPECT_FALSE(w.wizard.questionVisible(static_cast<Question>(q)));
+    for (int q = 0; q < kQuestionCount; ++q)
+        EXPECT_FALSE(w.wizard.questionVisible(static_cast<Question>(q)));
     EXPECT_FALSE(w.wizard.roughnessByHeight());
     EXPECT_EQ(w.wizard.series(0).title, "(a)");
     EXPECT_EQ(w.wizard.series(3).title, "(d)");
@@ -101,21 +102,54 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, Protection,
     ::testing::Values(
         // Step of 0.75 m: sufficient only beyond 6 s = 4.5 m.
-        ProtectionCase{"step_at_limit", {0, 0, 0}, {{Box::EstrLongPlat, "4.5"}}, true, 1122, Page::Nivel3},
-        ProtectionCase{"step_at_limit_slides", {0, 0, 1}, {{Box::EstrLongPlat, "4.5"}}, true, 1121, Page::Nivel3},
-        ProtectionCase{"step_above", {0, 0, 0}, {{Box::EstrLongPlat, "4.5000001"}}, false, 111, Page::Nivel3},
+        ProtectionCase{
+            "step_at_limit", {0, 0, 0}, {{Box::EstrLongPlat, "4.5"}}, true, 1122, Page::Nivel3},
+        ProtectionCase{"step_at_limit_slides",
+                       {0, 0, 1},
+                       {{Box::EstrLongPlat, "4.5"}},
+                       true,
+                       1121,
+                       Page::Nivel3},
+        ProtectionCase{
+            "step_above", {0, 0, 0}, {{Box::EstrLongPlat, "4.5000001"}}, false, 111, Page::Nivel3},
         // Opening of 0.45 m, h = 1.2: R = 6 (h - a) = 4.5.
-        ProtectionCase{"opening_at_limit", {0, 1, 0}, {{Box::EstrLongPlat, "4.5"}}, true, 122, Page::Nivel3},
-        ProtectionCase{"opening_above", {0, 1, 0}, {{Box::EstrLongPlat, "4.51"}}, false, 121, Page::Nivel3},
+        ProtectionCase{
+            "opening_at_limit", {0, 1, 0}, {{Box::EstrLongPlat, "4.5"}}, true, 122, Page::Nivel3},
+        ProtectionCase{
+            "opening_above", {0, 1, 0}, {{Box::EstrLongPlat, "4.51"}}, false, 121, Page::Nivel3},
         // Branches meet at a = 0.3 h = 0.36: R = 4.2 h = 5.04.
-        ProtectionCase{"opening_shallow_at_limit", {0, 1, 0}, {{Box::EstrAltuAper, "0.36"}, {Box::EstrLongPlat, "5.04"}}, true, 122, Page::Nivel3},
-        ProtectionCase{"opening_shallow_above", {0, 1, 0}, {{Box::EstrAltuAper, "0.3"}, {Box::EstrLongPlat, "5.05"}}, false, 121, Page::Nivel3},
+        ProtectionCase{"opening_shallow_at_limit",
+                       {0, 1, 0},
+                       {{Box::EstrAltuAper, "0.36"}, {Box::EstrLongPlat, "5.04"}},
+                       true,
+                       122,
+                       Page::Nivel3},
+        ProtectionCase{"opening_shallow_above",
+                       {0, 1, 0},
+                       {{Box::EstrAltuAper, "0.3"}, {Box::EstrLongPlat, "5.05"}},
+                       false,
+                       121,
+                       Page::Nivel3},
         // a = h: R = 0; L = 0 is insufficient.
-        ProtectionCase{"opening_full_depth_zero", {0, 1, 0}, {{Box::FlujTiraRest, "1"}, {Box::EstrAltuAper, "1"}, {Box::EstrLongPlat, "0"}}, true, 122, Page::Nivel3},
-        ProtectionCase{"opening_full_depth_some", {0, 1, 0}, {{Box::FlujTiraRest, "1"}, {Box::EstrAltuAper, "1"}, {Box::EstrLongPlat, "0.01"}}, false, 121, Page::Nivel3},
+        ProtectionCase{
+            "opening_full_depth_zero",
+            {0, 1, 0},
+            {{Box::FlujTiraRest, "1"}, {Box::EstrAltuAper, "1"}, {Box::EstrLongPlat, "0"}},
+            true,
+            122,
+            Page::Nivel3},
+        ProtectionCase{
+            "opening_full_depth_some",
+            {0, 1, 0},
+            {{Box::FlujTiraRest, "1"}, {Box::EstrAltuAper, "1"}, {Box::EstrLongPlat, "0.01"}},
+            false,
+            121,
+            Page::Nivel3},
         // Margin obstacle, h = 1.2: sufficient beyond 0.6; then Results at once.
-        ProtectionCase{"margin_at_limit", {1, 0, 0}, {{Box::EstrLongPlat, "0.6"}}, true, 212, Page::Nivel3},
-        ProtectionCase{"margin_above", {1, 0, 0}, {{Box::EstrLongPlat, "0.61"}}, false, 211, Page::Problema},
+        ProtectionCase{
+            "margin_at_limit", {1, 0, 0}, {{Box::EstrLongPlat, "0.6"}}, true, 212, Page::Nivel3},
+        ProtectionCase{
+            "margin_above", {1, 0, 0}, {{Box::EstrLongPlat, "0.61"}}, false, 211, Page::Problema},
         ProtectionCase{"pier", {1, 1, 0}, {}, false, 22, Page::Nivel3},
         ProtectionCase{"narrow_culvert", {2, 0, 0}, {}, false, 31, Page::Nivel3}),
     [](const ::testing::TestParamInfo<ProtectionCase>& p) { return std::string(p.param.name); });

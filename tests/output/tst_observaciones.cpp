@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/support/QtTestGuards.h"
 #include "output/untObservaciones.h"
+#include "tests/support/QtTestGuards.h"
 
 using taldor::output::TfrmObservaciones;
 

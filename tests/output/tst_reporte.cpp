@@ -17,13 +17,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/support/QtTestGuards.h"
-#include "tests/support/CaseRoads.h"
-#include "ui/Modal.h"
 #include "output/ReportPainter.h"
 #include "output/ReportPreview.h"
 #include "output/untObservaciones.h"
 #include "output/untReporte.h"
+#include "tests/support/CaseRoads.h"
+#include "tests/support/QtTestGuards.h"
+#include "ui/Modal.h"
 
 using taldor::Box;
 

@@ -15,12 +15,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "tests/support/QtTestGuards.h"
-#include "tests/support/CaseRoads.h"
 #include "compute/Classification.h"
 #include "compute/PageRows.h"
-#include "output/ResultsPageView.h"
 #include "compute/ResultsRows.h"
+#include "output/ResultsPageView.h"
+#include "tests/support/CaseRoads.h"
+#include "tests/support/QtTestGuards.h"
 
 using taldor::Box;
 using taldor::output::ResultsPageView;

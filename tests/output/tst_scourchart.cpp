@@ -16,9 +16,9 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "tests/support/QtTestGuards.h"
-#include "tests/support/CaseRoads.h"
 #include "output/ScourChart.h"
+#include "tests/support/CaseRoads.h"
+#include "tests/support/QtTestGuards.h"
 
 using taldor::output::ScourChart;
 

@@ -10,10 +10,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "tests/support/QtTestGuards.h"
-#include "ui/Modal.h"
 #include "reference/PickerDialog.h"
 #include "reference/Pickers.h"
+#include "tests/support/QtTestGuards.h"
+#include "ui/Modal.h"
 
 using taldor::Box;
 using taldor::reference::PickerDialog;

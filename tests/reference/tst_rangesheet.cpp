@@ -7,10 +7,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "tests/support/QtTestGuards.h"
-#include "ui/Modal.h"
 #include "reference/RangeSheet.h"
 #include "reference/RangeSheets.h"
+#include "tests/support/QtTestGuards.h"
+#include "ui/Modal.h"
 
 using taldor::reference::RangeSheet;
 

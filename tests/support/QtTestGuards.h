@@ -14,6 +14,8 @@ inline void FailOnQtWarnings() {
         QRegularExpression("^(?!This plugin does not support propagateSizeHints).*"));
 }
 
-inline bool TopLevelWidgetsLeft() { return !QApplication::topLevelWidgets().isEmpty(); }
+inline bool TopLevelWidgetsLeft() {
+    return !QApplication::topLevelWidgets().isEmpty();
+}
 
 }  // namespace taldor::testing

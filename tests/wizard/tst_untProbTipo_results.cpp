@@ -31,8 +31,8 @@
 
 #include "output/ResultsPageView.h"
 #include "output/ScourChart.h"
-#include "tests/wizard/WindowDriver.h"
 #include "output/untObservaciones.h"
+#include "tests/wizard/WindowDriver.h"
 
 using windowtest::kTooShort;
 using windowtest::RoadTo;
