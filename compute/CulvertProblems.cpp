@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "compute/CheckedMath.h"
 #include "compute/FormulaPanel.h"
 #include "compute/JetProblems.h"
 #include "compute/SlotOutputs.h"

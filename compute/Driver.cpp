@@ -5,6 +5,7 @@
 #include "compute/Classification.h"
 #include "compute/CulvertProblems.h"
 #include "compute/FormulaPanel.h"
+#include "compute/Fundamentals.h"
 #include "compute/JetProblems.h"
 #include "compute/ModelProblem.h"
 #include "compute/NumberReading.h"

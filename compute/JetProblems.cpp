@@ -1,5 +1,6 @@
 #include "compute/JetProblems.h"
 
+#include "compute/CheckedMath.h"
 #include "compute/FormulaPanel.h"
 
 namespace taldor {

@@ -1,5 +1,6 @@
 #include "compute/PierProblems.h"
 
+#include "compute/CheckedMath.h"
 #include "compute/FormulaPanel.h"
 #include "compute/SlotOutputs.h"
 

@@ -1,5 +1,7 @@
 #include "compute/ResultsRows.h"
 
+#include "compute/FixedFormat.h"
+
 namespace taldor {
 
 const char* const kLiveBed = "Live bed";

@@ -1,5 +1,6 @@
 #include "compute/SpurDikeProblems.h"
 
+#include "compute/CheckedMath.h"
 #include "compute/FormulaPanel.h"
 #include "compute/SlotOutputs.h"
 #include "compute/VortexProblems.h"
