@@ -115,9 +115,9 @@ std::optional<std::int32_t> RuleForChangedBox(Box box, std::int32_t code) {
 
 std::vector<Box> HighlightedInputs(std::int32_t code, int slot) {
     using V = std::vector<Box>;
-    const V jetAll{Box::SediDiam90N3, Box::SediAnguRepo, Box::FlujDifeCargRest,
-                   Box::FlujAnguChorSupeLibr};
-    const V pierFactors{Box::EstrFactFormKs, Box::EstrFactGrup, Box::EstrAnguAtaq};
+    V jetAll{Box::SediDiam90N3, Box::SediAnguRepo, Box::FlujDifeCargRest,
+             Box::FlujAnguChorSupeLibr};
+    V pierFactors{Box::EstrFactFormKs, Box::EstrFactGrup, Box::EstrAnguAtaq};
     switch (code) {
         case 111:
         case 121:

@@ -155,7 +155,7 @@ private:
     void setPagesEnabledState(bool enabled);
     void composeCode(int level);
     void showComplementaryPage();
-    void refuse(Box box, const std::string& message);
+    void refuse(Box box, const std::string& text);
     void message(const std::string& text);
     bool present(Box box) const;
     void clearSeries();
