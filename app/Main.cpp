@@ -1,17 +1,64 @@
-// Program entry: the application, then the frame window (which shows the intro window while it
-// is created), then the event loop until the frame closes.
+// Program entry: the options, then the application, then the frame window (which shows the intro
+// window while it is created), then the event loop until the frame closes.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <cstdio>
 
+#include "app/CommandLine.h"
 #include "app/JpegPicture.h"
 #include "app/untIntro.h"
 #include "app/untMain.h"
 
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// Answers --help and --version on standard output; -1 when the program is to start.
+int AnswerOnTerminal(const taldor::app::CommandLine& options) {
+    if (options.wantsHelp()) {
+        Print(stdout, options.helpText());
+        return 0;
+    }
+    if (options.wantsVersion()) {
+        Print(stdout, taldor::app::CommandLine::versionText() + QLatin1Char('\n'));
+        return 0;
+    }
+    return -1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // --help and --version are answered under a core application, which needs no display.
+    // Anything else is read again once the windowing system has taken its own options
+    // (-platform, -style, ...) from the command line, and a usage error is told there.
+    {
+        QCoreApplication terminal(argc, argv);
+        taldor::app::CommandLine options;
+        if (options.parse(QCoreApplication::arguments())) {
+            const int status = AnswerOnTerminal(options);
+            if (status >= 0) return status;
+        }
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("taldor"));
+    // The window manager matches the windows with the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("taldor"));
+    taldor::app::CommandLine options;
+    if (!options.parse(QCoreApplication::arguments())) {
+        Print(stderr, options.errorText() + QLatin1Char('\n') + options.helpText());
+        return 2;
+    }
+    const int status = AnswerOnTerminal(options);
+    if (status >= 0) return status;
+
     // The intro window's picture stands for the program on the task bar and on its windows.
     const QImage picture = taldor::app::DecodeJpeg(TfrmIntro::DefaultPicture());
     if (!picture.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(picture)));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/JpegPicture.h"
+#include "compute/Version.h"
 
 namespace {
 
@@ -75,8 +76,12 @@ void TfrmIntro::build(const QByteArray& jpeg) {
         base * 1.5, false, false, Qt::AlignCenter);
     module->setWordWrap(true);
     module->setFixedWidth(kTextWidth);
-    auto* version = MakeLabel(this, "lblVersion", QStringLiteral("Version 1.1-e"), 0, false, false,
-                              Qt::AlignCenter);
+    // The project's one version number, the same as every program's --version, with the
+    // window's edition suffix.
+    auto* version =
+        MakeLabel(this, "lblVersion",
+                  QStringLiteral("Version %1-e").arg(QLatin1String(taldor::kProgramVersion)), 0,
+                  false, false, Qt::AlignCenter);
     auto* year =
         MakeLabel(this, "lblAnio", QStringLiteral("Year 2004"), 0, false, false, Qt::AlignCenter);
     auto* firm = MakeLabel(this, "lblEmpresa",

@@ -1,6 +1,7 @@
 // taldor-calc: the scour calculation for batch and scripted use.
 //
 //   taldor-calc [--series] [FILE]
+//   taldor-calc --help | --version
 //
 // Reads JSON Lines from FILE (standard input when absent or "-") and writes one JSON object per
 // non-blank line to standard output.
@@ -10,15 +11,19 @@
 #include <string>
 
 #include "cli/CalcCase.h"
+#include "compute/Version.h"
 
 namespace {
 
 const char* const kUsage =
     "usage: taldor-calc [--series] [FILE]\n"
+    "       taldor-calc --help | --version\n"
     "Reads one JSON object per line from FILE, or standard input when FILE is absent or \"-\",\n"
     "and writes one JSON object per non-blank line: the problem code, the messages shown, the\n"
     "problem state, the formula slots, the chart series and the Results rows.\n"
-    "  --series  also write every point of every series\n";
+    "  --series     also write every point of every series\n"
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the program's version and exit\n";
 
 int Run(std::istream& in, bool withSeries) {
     std::string line;
@@ -45,6 +50,9 @@ int main(int argc, char** argv) {
             withSeries = true;
         } else if (arg == "-h" || arg == "--help") {
             std::cout << kUsage;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "taldor-calc " << taldor::kProgramVersion << "\n";
             return 0;
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             std::cerr << "taldor-calc: unknown option " << arg << "\n" << kUsage;

@@ -9,6 +9,7 @@
 
 #include "app/JpegPicture.h"
 #include "app/untIntro.h"
+#include "compute/Version.h"
 #include "tests/app/ShellTestSupport.h"
 #include "ui/Modal.h"
 
@@ -83,8 +84,10 @@ private Q_SLOTS:
             << "lblModulo"
             << "Module to calculate Local Scour due to Hydraulic Structures in Water Currents"
             << false << false << true;
+        // The project's version number, which --version shows too.
         QTest::newRow("version") << "lblVersion"
-                                 << "Version 1.1-e" << false << false << true;
+                                 << QStringLiteral("Version %1-e").arg(taldor::kProgramVersion)
+                                 << false << false << true;
         QTest::newRow("year") << "lblAnio"
                               << "Year 2004" << false << false << true;
         QTest::newRow("firm") << "lblEmpresa"

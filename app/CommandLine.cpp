@@ -1,0 +1,54 @@
+#include "app/CommandLine.h"
+
+#include "compute/Version.h"
+
+namespace taldor::app {
+
+CommandLine::CommandLine()
+    : m_help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+             QStringLiteral("Show this help and exit.")),
+      m_version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                QStringLiteral("Show the program's version and exit.")) {
+    m_parser.setApplicationDescription(
+        QStringLiteral("Estimates the equilibrium maximum depth of local scour at hydraulic "
+                       "structures in water currents."));
+    m_parser.addOption(m_help);
+    m_parser.addOption(m_version);
+}
+
+bool CommandLine::parse(const QStringList& arguments) {
+    m_error.clear();
+    if (!m_parser.parse(arguments)) {
+        m_error = m_parser.errorText();
+        return false;
+    }
+    const QStringList positional = m_parser.positionalArguments();
+    if (!positional.isEmpty()) {
+        m_error = QStringLiteral("Unexpected argument '%1'.").arg(positional.first());
+        return false;
+    }
+    return true;
+}
+
+bool CommandLine::wantsHelp() const {
+    return m_parser.isSet(m_help);
+}
+
+bool CommandLine::wantsVersion() const {
+    return m_parser.isSet(m_version);
+}
+
+QString CommandLine::helpText() const {
+    return m_parser.helpText();
+}
+
+QString CommandLine::errorText() const {
+    return m_error;
+}
+
+QString CommandLine::versionText() {
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(taldor::kProgramName),
+                                       QString::fromLatin1(taldor::kProgramVersion));
+}
+
+}  // namespace taldor::app

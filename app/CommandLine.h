@@ -1,0 +1,37 @@
+#pragma once
+// The options of the desktop program. Each option is one member, declared and added to the
+// parser in the constructor, with an accessor for what it holds.
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+namespace taldor::app {
+
+class CommandLine {
+public:
+    CommandLine();
+
+    // Reads `arguments` (the program's path first). False on a usage error: an unknown
+    // option, a missing value or an argument the program does not take.
+    bool parse(const QStringList& arguments);
+
+    bool wantsHelp() const;
+    bool wantsVersion() const;
+
+    // The usage and the list of options, for --help and under a usage error.
+    QString helpText() const;
+    // What was wrong with the arguments, after parse() returned false.
+    QString errorText() const;
+    // "taldor 1.1"
+    static QString versionText();
+
+private:
+    QCommandLineParser m_parser;
+    QCommandLineOption m_help;
+    QCommandLineOption m_version;
+    QString m_error;
+};
+
+}  // namespace taldor::app
