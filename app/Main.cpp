@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("taldor"));
     // The window manager matches the windows with the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("taldor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TALDOR_APP_ID));
     taldor::app::CommandLine options;
     if (!options.parse(QCoreApplication::arguments())) {
         Print(stderr, options.errorText() + QLatin1Char('\n') + options.helpText());
