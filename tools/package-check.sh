@@ -57,7 +57,10 @@ desktop-file-validate "$usr"/share/applications/*.desktop
 appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml
 mkdir -p "$work/mime/packages"
 cp "$usr"/share/mime/packages/*.xml "$work/mime/packages/"
-update-mime-database "$work/mime" >/dev/null
+update-mime-database "$work/mime" >"$work/mime.log" 2>&1 || {
+  cat "$work/mime.log" >&2
+  fail "update-mime-database refused the case file type"
+}
 grep -q '^[0-9]*:application/x-taldor:\*\.taldor\.json$' "$work/mime/globs2" ||
   fail "the case file type is not registered for *.taldor.json"
 
