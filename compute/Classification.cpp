@@ -1,5 +1,10 @@
 #include "compute/Classification.h"
 
+#include <iterator>
+
+#include "compute/ModelProblems.h"
+#include "compute/ProblemCodes.h"
+
 namespace taldor {
 
 const char* const kInactiveBranchMessage = "Inactive branch";
@@ -8,21 +13,18 @@ const char* const kProtectionTooShortMessage =
 
 namespace {
 
+// The obstacle answers in the order of their values (3 .. 7) and the structure code of each.
+constexpr std::uint8_t kFirstObstacleAnswer = 3;
+constexpr std::int32_t kStructureOfObstacle[] = {
+    kCodeBottomJump, kCodeGateOpening, kCodeMarginObstacle, kCodeBridgePier, kCodeNarrowCulvert};
+// The jet answers.
+constexpr std::uint8_t kJetImpactsOnSurface = 8;
+constexpr std::uint8_t kJetSlidesOnStep = 9;
+
 std::int32_t StructureCode(std::uint8_t clasObst) {
-    switch (clasObst) {
-        case 3:
-            return 11;
-        case 4:
-            return 12;
-        case 5:
-            return 21;
-        case 6:
-            return 22;
-        case 7:
-            return 31;
-        default:
-            return 0;
-    }
+    const int index = clasObst - kFirstObstacleAnswer;
+    if (index < 0 || index >= static_cast<int>(std::size(kStructureOfObstacle))) return 0;
+    return kStructureOfObstacle[index];
 }
 
 }  // namespace
@@ -30,22 +32,20 @@ std::int32_t StructureCode(std::uint8_t clasObst) {
 std::int32_t ComposeProblemCode(int level, bool clasPlatSufi, std::uint8_t clasFeno,
                                 std::uint8_t clasObst, std::uint8_t clasChor) {
     if (level <= kLevelGlobal) return 0;
-    if (level == kLevelLocal) return static_cast<std::int32_t>(clasFeno) + 1;
+    if (level == kLevelLocal) return static_cast<std::int32_t>(clasFeno) + kCodeVertical;
     const std::int32_t code = StructureCode(clasObst);
     if (level == kLevelStructure) return code;
-    switch (code) {
-        case 11:
-            if (clasPlatSufi) return 111;
-            if (clasChor == 9) return 1121;
-            if (level == kLevelComplementary || clasChor == 8) return 1122;
-            return 112;
-        case 12:
-            return clasPlatSufi ? 121 : 122;
-        case 21:
-            return clasPlatSufi ? 211 : 212;
-        default:
-            return code;
+    if (code == kCodeBottomJump) {
+        if (clasPlatSufi) return kCodeVortexJump;
+        if (clasChor == kJetSlidesOnStep) return kCodeStep;
+        // The Complementary Data page of an unanswered jet question is the plunging jet's.
+        if (level == kLevelComplementary || clasChor == kJetImpactsOnSurface)
+            return kCodePlungingJet;
+        return kCodeJetUnanswered;
     }
+    if (code == kCodeGateOpening) return clasPlatSufi ? kCodeVortexGate : kCodeWideCulvert;
+    if (code == kCodeMarginObstacle) return clasPlatSufi ? kCodeProtectedSpurDike : kCodeSpurDike;
+    return code;
 }
 
 std::optional<std::uint8_t> PhenomenonAnswer(int item) {
@@ -55,22 +55,19 @@ std::optional<std::uint8_t> PhenomenonAnswer(int item) {
 
 ObstacleAnswerResult ObstacleAnswer(std::int32_t localCode, int item) {
     if (item < 0 || item > 1) return {};
-    switch (localCode) {
-        case 1:
-            return {static_cast<std::uint8_t>(3 + item), false};
-        case 2:
-            return {static_cast<std::uint8_t>(5 + item), false};
-        case 3:
-            if (item == 0) return {std::uint8_t{7}, false};
-            return {std::nullopt, true};
-        default:
-            return {};
-    }
+    // Two obstacles per phenomenon, numbered on from the phenomenon answers; the second obstacle
+    // of the third phenomenon has no model problem.
+    if (localCode != kCodeVertical && localCode != kCodeHorizontal &&
+        localCode != kCodeVerticalHorizontal)
+        return {};
+    const int first = kFirstObstacleAnswer + 2 * (localCode - kCodeVertical);
+    if (localCode == kCodeVerticalHorizontal && item == 1) return {std::nullopt, true};
+    return {static_cast<std::uint8_t>(first + item), false};
 }
 
 std::optional<std::uint8_t> JetAnswer(int item) {
     if (item < 0 || item > 1) return std::nullopt;
-    return static_cast<std::uint8_t>(8 + item);
+    return static_cast<std::uint8_t>(kJetImpactsOnSurface + item);
 }
 
 bool StepProtectionSufficient(Real L, Real s) {
@@ -87,27 +84,8 @@ bool MarginProtectionSufficient(Real L, Real h) {
 }
 
 const char* ModelProblemName(std::int32_t code) {
-    switch (code) {
-        case 22:
-            return "Problem of the Bridge Pier";
-        case 31:
-            return "Problem of the Narrow Culvert";
-        case 111:
-        case 121:
-            return "Problem of the Confined Vortex";
-        case 122:
-            return "Problem of the Wide Culvert";
-        case 211:
-            return "Problem of the Protected Spur Dike/Abutment";
-        case 212:
-            return "Problem of the Spur Dike/Abutment";
-        case 1121:
-            return "Problem of the Step";
-        case 1122:
-            return "Problem of the Plunging Jet";
-        default:
-            return nullptr;
-    }
+    const ProblemDescriptor* problem = FindProblem(code);
+    return problem ? problem->name : nullptr;
 }
 
 }  // namespace taldor

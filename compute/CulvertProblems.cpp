@@ -140,9 +140,9 @@ Real HoffmansRoundJet(const ProblemState& s, Real beta) {
     return (7.0 / beta) * Power((Vo - U) * Q / g, 1.0 / 3.0);
 }
 
-const ModelProblem kWideCulvertProblem{122, ReadWideCulvertComplementary, nullptr,
-                                       PrepareWideCulvert, RunWideCulvert};
-const ModelProblem kNarrowCulvertProblem{31, ReadNarrowCulvertComplementary, PreparePipeVelocity,
+const ModelProblem kWideCulvertProblem{ReadWideCulvertComplementary, nullptr, PrepareWideCulvert,
+                                       RunWideCulvert};
+const ModelProblem kNarrowCulvertProblem{ReadNarrowCulvertComplementary, PreparePipeVelocity,
                                          PrepareNarrowCulvertTurbulence, RunNarrowCulvert};
 
 }  // namespace taldor

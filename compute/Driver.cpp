@@ -1,29 +1,16 @@
 #include "compute/Driver.h"
 
-#include <array>
-
 #include "compute/Classification.h"
-#include "compute/CulvertProblems.h"
 #include "compute/FormulaPanel.h"
 #include "compute/Fundamentals.h"
-#include "compute/JetProblems.h"
 #include "compute/ModelProblem.h"
+#include "compute/ModelProblems.h"
 #include "compute/NumberReading.h"
-#include "compute/PierProblems.h"
 #include "compute/SlotOutputs.h"
-#include "compute/SpurDikeProblems.h"
-#include "compute/VortexProblems.h"
 
 namespace taldor {
 
 namespace {
-
-// The model problems the driver dispatches to.
-const std::array<const ModelProblem*, 9> kModelProblems = {
-    &kBridgePierProblem, &kNarrowCulvertProblem, &kVortexJumpProblem,
-    &kVortexGateProblem, &kWideCulvertProblem,   &kProtectedSpurDikeProblem,
-    &kSpurDikeProblem,   &kStepProblem,          &kPlungingJetProblem,
-};
 
 // Adds the points of one curve to one series.
 class SeriesSink final : public PointSink {
@@ -39,10 +26,8 @@ private:
 }  // namespace
 
 const ModelProblem* FindModelProblem(std::int32_t code) {
-    for (const ModelProblem* mp : kModelProblems) {
-        if (mp->code == code) return mp;
-    }
-    return nullptr;
+    const ProblemDescriptor* problem = FindProblem(code);
+    return problem ? problem->routine : nullptr;
 }
 
 Real ReadBox(const InputSource& input, Box box) {

@@ -27,8 +27,8 @@ using AvailabilityCodes = std::array<Availability, kSlotCount>;
 // An input is present when its box is not empty; its value is not examined.
 using Presence = std::function<bool(Box)>;
 
-// The availability rule of a code (111/121, 1121, 1122, 122, 212, 22, 31); nothing for a code
-// without a rule (211 and the intermediate codes).
+// The availability rule of a code: per slot, bold when every input its formula needs holds a
+// text. Nothing for a code without a rule (the protected spur dike and the intermediate codes).
 std::optional<AvailabilityCodes> AvailabilityRule(std::int32_t code, const Presence& present);
 
 // The rule re-applied when the text of a Complementary Data box changes while the window is at

@@ -101,8 +101,7 @@ Real Fahlbusch(const ProblemState& s, Real beta) {
     return (20.0 / beta) * Sqrt(Sin(thetaJ) * q * Vj / g);
 }
 
-const ModelProblem kStepProblem{1121, ReadJetComplementary, nullptr, PrepareJet, RunStep};
-const ModelProblem kPlungingJetProblem{1122, ReadJetComplementary, nullptr, PrepareJet,
-                                       RunPlungingJet};
+const ModelProblem kStepProblem{ReadJetComplementary, nullptr, PrepareJet, RunStep};
+const ModelProblem kPlungingJetProblem{ReadJetComplementary, nullptr, PrepareJet, RunPlungingJet};
 
 }  // namespace taldor

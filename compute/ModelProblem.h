@@ -1,6 +1,7 @@
 #pragma once
-// What the driver needs to know of one model problem: which complementary boxes it reads, its
-// preparations and its formula routine.
+// What the driver runs for one model problem: which complementary boxes it reads, its
+// preparations and its formula routine. The table of model problems (compute/ModelProblems.h)
+// names the routine of each code.
 
 #include <cstdint>
 
@@ -9,7 +10,6 @@
 namespace taldor {
 
 struct ModelProblem {
-    std::int32_t code;
     // Driver step 2: the complementary data the problem reads (may be null).
     void (*readComplementary)(ProblemState& s, const InputSource& input, const SlotLabels& labels);
     // Driver step 4 (first group of preparations, may be null).

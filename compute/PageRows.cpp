@@ -1,5 +1,7 @@
 #include "compute/PageRows.h"
 
+#include "compute/ModelProblems.h"
+
 namespace taldor {
 
 int LabelTop(int row, int group) {
@@ -9,77 +11,31 @@ int ControlTop(int row, int group) {
     return 24 * row + 8 * group + 4;
 }
 
-namespace {
-
-constexpr CategoryRow kStructureCategory{"lblCateN2Estr", "STRUCTURE", 1, 1};
-
-}  // namespace
-
 PageRows StructureRows(std::int32_t code) {
-    switch (code) {
-        case 11:
-            return {{{Box::EstrAltuSaltFond, 1, 1, false}, {Box::EstrLongPlat, 2, 1, false}},
-                    {kStructureCategory}};
-        case 12:
-            return {{{Box::EstrAltuAper, 1, 1, false}, {Box::EstrLongPlat, 2, 1, false}},
-                    {kStructureCategory}};
-        case 21:
-            return {{{Box::EstrLongEstr, 1, 1, false},
-                     {Box::EstrAnchEstr, 2, 1, false},
-                     {Box::EstrLongPlat, 3, 1, false}},
-                    {kStructureCategory}};
-        case 22:
-            return {{{Box::EstrAnchPila, 1, 1, false}, {Box::EstrLongPila, 2, 1, false}},
-                    {kStructureCategory}};
-        case 31:
-            return {{{Box::EstrDiamAper, 1, 1, false}, {Box::EstrCantAper, 2, 1, false}},
-                    {kStructureCategory}};
-        default:
-            return {};
-    }
+    const StructureDescriptor* structure = FindStructure(code);
+    return structure ? structure->rows : PageRows{};
 }
 
 PageRows ComplementaryRows(std::int32_t code) {
-    constexpr CategoryRow bed1{"lblCateN3Cauc", "RIVER BED", 1, 1};
-    constexpr CategoryRow sediment1{"lblCateN3Sedi", "SEDIMENT", 1, 1};
-    constexpr CategoryRow flow3{"lblCateN3Fluj", "FLOW", 3, 2};
-    switch (code) {
-        case 111:
-        case 121:
-            return {{{Box::CaucPoro, 1, 1, false}, {Box::EstrCoefMannPlat, 2, 2, false}},
-                    {bed1, {"lblCateN3Estr", "STRUCTURE", 2, 2}}};
-        case 122:
-            return {{{Box::SediDiam90N3, 1, 1, false},
-                     {Box::SediAnguRepo, 2, 1, true},
-                     {Box::FlujDifeCargRest, 3, 2, false}},
-                    {sediment1, flow3}};
-        case 1121:
-        case 1122:
-            return {{{Box::SediDiam90N3, 1, 1, false},
-                     {Box::SediAnguRepo, 2, 1, true},
-                     {Box::FlujDifeCargRest, 3, 2, false},
-                     {Box::FlujAnguChorSupeLibr, 4, 2, false}},
-                    {sediment1, flow3}};
-        case 212:
-            return {{{Box::EstrFactCurv, 1, 1, true},
-                     {Box::EstrFactFormKs, 2, 1, true},
-                     {Box::EstrFactAngu, 3, 1, true},
-                     {Box::EstrFactPoro, 4, 1, true},
-                     {Box::EstrFactFormKb, 5, 1, true},
-                     {Box::EstrFactFormKl, 6, 1, true}},
-                    {{"lblCateN3Estr", "STRUCTURE", 1, 1}}};
-        case 22:
-            return {{{Box::SediDiam84N3, 1, 1, false},
-                     {Box::SediAnguRepo, 2, 1, true},
-                     {Box::EstrFactFormKs, 3, 2, true},
-                     {Box::EstrFactGrup, 4, 2, true},
-                     {Box::EstrAnguAtaq, 5, 2, false}},
-                    {sediment1, {"lblCateN3Estr", "STRUCTURE", 3, 2}}};
-        case 31:
-            return {{{Box::SediDiam90N3, 1, 1, false}}, {sediment1}};
-        default:
-            return {};
+    const ProblemDescriptor* problem = FindProblem(code);
+    return problem ? problem->complementaryRows : PageRows{};
+}
+
+std::vector<CategoryRow> PageCategories(Page page) {
+    std::vector<CategoryRow> categories;
+    auto add = [&categories](const PageRows& rows) {
+        for (const CategoryRow& c : rows.categories) {
+            bool known = false;
+            for (const CategoryRow& k : categories) known = known || std::string(k.name) == c.name;
+            if (!known) categories.push_back(c);
+        }
+    };
+    if (page == Page::Nivel2) {
+        for (const StructureDescriptor& s : Structures()) add(s.rows);
+    } else if (page == Page::Nivel3) {
+        for (const ProblemDescriptor& p : ModelProblems()) add(p.complementaryRows);
     }
+    return categories;
 }
 
 std::vector<PlacedControl> PlaceRows(const PageRows& rows) {

@@ -36,14 +36,17 @@ struct PageRows {
 
 PageRows StructureRows(std::int32_t code);
 PageRows ComplementaryRows(std::int32_t code);
+// Every category heading that the Structure Data or Complementary Data page shows for some code,
+// each once, in the order of the table of problems.
+std::vector<CategoryRow> PageCategories(Page page);
 
 // A control made visible at a vertical position.
 struct PlacedControl {
     std::string name;
     int top;
 };
-// The controls of the rows (label, box, unit label, picker button, category labels) with their
-// tops, as PlaceRow and PlaceRowTriple place them.
+// The controls that the rows show, each with its top: per input row its label, box and unit
+// label (and picker button, if it has one), then the category labels.
 std::vector<PlacedControl> PlaceRows(const PageRows& rows);
 
 }  // namespace taldor

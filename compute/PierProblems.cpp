@@ -96,7 +96,7 @@ Real CriticalFailureLength(Real ys, Real phiDeg) {
     return ys * Cos(phi) / Sin(phi);
 }
 
-const ModelProblem kBridgePierProblem{22, ReadPierComplementary, nullptr, PreparePierFactors,
+const ModelProblem kBridgePierProblem{ReadPierComplementary, nullptr, PreparePierFactors,
                                       RunBridgePier};
 
 }  // namespace taldor

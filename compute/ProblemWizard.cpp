@@ -1,7 +1,9 @@
 #include "compute/ProblemWizard.h"
 
 #include "compute/Classification.h"
+#include "compute/ModelProblems.h"
 #include "compute/NumberReading.h"
+#include "compute/ProblemCodes.h"
 
 namespace taldor {
 
@@ -30,24 +32,9 @@ const char* ContinueName(int index) {
 }
 
 const char* RangeSheetFor(std::int32_t code, int slot) {
-    static const char* const culvert[kSlotCount] = {"TfrmRangPAGRaBe", "TfrmRangPAGRuff",
-                                                    "TfrmRangPAGBreu", "TfrmRangPAGHoff"};
-    static const char* const wide[kSlotCount] = {"TfrmRangPACQayo", "TfrmRangPACAlBa",
-                                                 "TfrmRangPACBreu", "TfrmRangPACHoff"};
-    if (slot < 0 || slot >= kSlotCount) return nullptr;
-    switch (code) {
-        case 31:
-            return culvert[slot];
-        case 122:
-            return wide[slot];
-        case 1121:
-            return slot == 0 ? "TfrmRangPEnBoJu" : nullptr;
-        case 1122:
-            if (slot == 0) return "TfrmRangPCZBoJu";
-            return slot == 1 ? "TfrmRangPCZFahl" : nullptr;
-        default:
-            return nullptr;
-    }
+    const ProblemDescriptor* problem = FindProblem(code);
+    if (!problem || slot < 0 || slot >= kSlotCount) return nullptr;
+    return problem->formulae[static_cast<std::size_t>(slot)].rangeSheet;
 }
 
 // The window as the driver sees it.
@@ -139,8 +126,8 @@ void ProblemWizard::pageShown(Page page) {
             break;
         case Page::Nivel1:
             composeCode(kLevelLocal);
-            m_depthCaption =
-                m_state.ProbCodi == 2 ? "Upstream water depth" : "Downstream water depth";
+            m_depthCaption = m_state.ProbCodi == kCodeHorizontal ? "Upstream water depth"
+                                                                 : "Downstream water depth";
             m_view.setDepthCaption(m_depthCaption);
             break;
         case Page::Nivel2:
@@ -218,13 +205,13 @@ void ProblemWizard::btnN0Click() {
 
 void ProblemWizard::btnN1Click() {
     switch (m_state.ProbCodi) {
-        case 1:
+        case kCodeVertical:
             openQuestion(Question::Rg00, 1);
             break;
-        case 2:
+        case kCodeHorizontal:
             openQuestion(Question::Rg01, 1);
             break;
-        case 3:
+        case kCodeVerticalHorizontal:
             openQuestion(Question::Rg02, 1);
             break;
         default:
@@ -285,7 +272,7 @@ void ProblemWizard::btnN2Click() {
     m_state.FlujTiraRest = *h;
     try {
         switch (m_state.ProbCodi) {
-            case 11: {
+            case kCodeBottomJump: {
                 const auto s = read(Box::EstrAltuSaltFond);
                 if (!s) return;
                 m_state.EstrAltuSaltFond = *s;
@@ -303,7 +290,7 @@ void ProblemWizard::btnN2Click() {
                 }
                 break;
             }
-            case 12: {
+            case kCodeGateOpening: {
                 const auto a = read(Box::EstrAltuAper);
                 if (!a) return;
                 m_state.EstrAltuAper = *a;
@@ -317,7 +304,7 @@ void ProblemWizard::btnN2Click() {
                 changePage(Page::Nivel3);
                 break;
             }
-            case 21: {
+            case kCodeMarginObstacle: {
                 const auto longitudinal = read(Box::EstrLongEstr);
                 if (!longitudinal) return;
                 m_state.EstrLongEstr = *longitudinal;
@@ -341,7 +328,7 @@ void ProblemWizard::btnN2Click() {
                 }
                 break;
             }
-            case 22: {
+            case kCodeBridgePier: {
                 const auto b = read(Box::EstrAnchPila);
                 if (!b) return;
                 m_state.EstrAnchPila = *b;
@@ -352,7 +339,7 @@ void ProblemWizard::btnN2Click() {
                 changePage(Page::Nivel3);
                 break;
             }
-            case 31: {
+            case kCodeNarrowCulvert: {
                 const auto d = read(Box::EstrDiamAper);
                 if (!d) return;
                 m_state.EstrDiamAper = *d;
@@ -429,7 +416,8 @@ bool ProblemWizard::boxExit(Box box) {
             m_state.EstrAltuAper = v;
             break;
         case Box::EstrLongPlat:
-            if (m_state.ProbCodi == 11 || m_state.ProbCodi == 12 || m_state.ProbCodi == 21) {
+            if (m_state.ProbCodi == kCodeBottomJump || m_state.ProbCodi == kCodeGateOpening ||
+                m_state.ProbCodi == kCodeMarginObstacle) {
                 m_state.EstrLongPlat = v;
             }
             break;

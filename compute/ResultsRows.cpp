@@ -1,6 +1,8 @@
 #include "compute/ResultsRows.h"
 
 #include "compute/FixedFormat.h"
+#include "compute/ModelProblems.h"
+#include "compute/SlotOutputs.h"
 
 namespace taldor {
 
@@ -50,18 +52,6 @@ public:
     void depthText(int slot, const std::string& text) {
         add(depthStem(slot), depthCaption(slot), text, "[m]");
     }
-    double depthValue(int slot) const {
-        switch (slot) {
-            case 0:
-                return m_s.OutpErosMaxi1;
-            case 1:
-                return m_s.OutpErosMaxi2;
-            case 2:
-                return m_s.OutpErosMaxi3;
-            default:
-                return m_s.OutpErosMaxi4;
-        }
-    }
 
 private:
     const ProblemState& m_s;
@@ -70,100 +60,61 @@ private:
     int m_nextRow = 2;
 };
 
-const char* PictureOf(std::int32_t code) {
-    switch (code) {
-        case 22:
-            return "TfrmPictPPi";
-        case 31:
-            return "TfrmPictPAG";
-        case 111:
-            return "TfrmPictPVC1";
-        case 121:
-            return "TfrmPictPVC2";
-        case 122:
-            return "TfrmPictPAC";
-        case 211:
-            return "TfrmPictPEP";
-        case 212:
-            return "TfrmPictPEs1";
-        case 1121:
-            return "TfrmPictPEn";
-        case 1122:
-            return "TfrmPictPCZ";
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 ResultsPage BuildResultsPage(std::int32_t code, const ProblemState& s,
                              const std::array<FormulaSlot, kSlotCount>& formulaSlots) {
     ResultsPage page;
     page.code = code;
-    page.picture1 = PictureOf(code);
+    const ProblemDescriptor* problem = FindProblem(code);
+    if (!problem) return page;
+    page.picture1 = problem->picture;
+    page.picture2 = problem->secondPicture;
+    page.secondImage = problem->secondPicture != nullptr;
+    page.slopesButton = problem->slopesButton;
     PageBuilder b(s, formulaSlots, page);
-    switch (code) {
-        case 22: {
-            b.common();
-            const double lengths[3] = {s.OutpLongFall1, s.OutpLongFall2, s.OutpLongFall3};
-            for (int k = 0; k < 3; ++k) {
-                b.depth(k, b.depthValue(k));
+    b.common();
+    for (const ResultSpec& row : problem->results) {
+        const int k = row.slot;
+        switch (row.item) {
+            case ResultItem::Turbulence:
+                b.turbulence();
+                break;
+            case ResultItem::Depth:
+                b.depth(k, SlotDepth(s, k));
+                break;
+            case ResultItem::DepthUnstyled:
+                b.depthText(k, FormatFixed(SlotDepth(s, k), 2));
+                break;
+            case ResultItem::DepthZeroIsInactive: {
+                const double v = SlotDepth(s, k);
+                b.depthText(k, v == 0.0 ? std::string(kInactive) : b.slotValue(k, v));
+                break;
+            }
+            case ResultItem::PierFailureLength: {
                 // The fourth slot switches the failure lengths on.
                 const bool shown = b.active(k) && b.active(3);
                 b.add("OutpLongFall" + std::to_string(k + 1),
                       "Critical failure lenght (" + b.slotCaption(k) + ")",
-                      shown ? FormatFixed(lengths[k], 2) : kInactive, "[m]");
+                      shown ? FormatFixed(SlotFailureLength(s, k), 2) : kInactive, "[m]");
+                break;
             }
-            break;
+            case ResultItem::SolidDischarge:
+                b.add("OutpCaudSoliTota", "Effective total solid discharge",
+                      IsLiveBed(s) ? FormatFixed(s.OutpCaudSoliTota, 6) : "null", "[m^2/s]");
+                break;
+            case ResultItem::LiveBedDepth:
+                b.depth(k, IsLiveBed(s) ? s.OutpErosMaxiLech : SlotDepth(s, k));
+                break;
+            case ResultItem::VortexFailureLength:
+                b.add("OutpLongFall" + std::to_string(k + 1), "Critical failure length",
+                      b.slotValue(k, SlotFailureLength(s, k)), "[m]");
+                break;
+            case ResultItem::UpstreamSlope:
+                b.add("OutpPendTalu", "Upstream scour slope", b.slotValue(k, s.OutpPendTalu),
+                      "[º]");
+                break;
         }
-        case 31:
-        case 122:
-            b.common();
-            b.turbulence();
-            for (int k = 0; k < 4; ++k) b.depth(k, b.depthValue(k));
-            break;
-        case 111:
-        case 121: {
-            b.common();
-            b.turbulence();
-            const bool live = IsLiveBed(s);
-            b.add("OutpCaudSoliTota", "Effective total solid discharge",
-                  live ? FormatFixed(s.OutpCaudSoliTota, 6) : "null", "[m^2/s]");
-            b.depth(0, live ? s.OutpErosMaxiLech : s.OutpErosMaxi1);
-            b.add("OutpLongFall1", "Critical failure length", b.slotValue(0, s.OutpLongFall1),
-                  "[m]");
-            b.add("OutpPendTalu", "Upstream scour slope", b.slotValue(0, s.OutpPendTalu), "[º]");
-            page.slopesButton = true;
-            break;
-        }
-        case 211:
-            b.common();
-            // The single formula has no active state and is always evaluated.
-            b.depthText(0, FormatFixed(s.OutpErosMaxi1, 2));
-            break;
-        case 212:
-            b.common();
-            for (int k = 0; k < 3; ++k) b.depth(k, b.depthValue(k));
-            // Breusers' depth is set to 0 when it is not evaluated.
-            b.depthText(3, s.OutpErosMaxi4 == 0.0 ? std::string(kInactive)
-                                                  : b.slotValue(3, s.OutpErosMaxi4));
-            page.secondImage = true;
-            page.picture2 = "TfrmPictPES2";
-            break;
-        case 1121:
-            b.common();
-            b.turbulence();
-            b.depth(0, s.OutpErosMaxi1);
-            break;
-        case 1122:
-            b.common();
-            b.turbulence();
-            b.depth(0, s.OutpErosMaxi1);
-            b.depth(1, s.OutpErosMaxi2);
-            break;
-        default:
-            break;
     }
     return page;
 }

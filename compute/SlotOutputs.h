@@ -6,28 +6,42 @@
 
 namespace taldor {
 
-inline double& SlotDepth(ProblemState& s, int slot) {
+inline double ProblemState::*SlotDepthField(int slot) {
     switch (slot) {
         case 0:
-            return s.OutpErosMaxi1;
+            return &ProblemState::OutpErosMaxi1;
         case 1:
-            return s.OutpErosMaxi2;
+            return &ProblemState::OutpErosMaxi2;
         case 2:
-            return s.OutpErosMaxi3;
+            return &ProblemState::OutpErosMaxi3;
         default:
-            return s.OutpErosMaxi4;
+            return &ProblemState::OutpErosMaxi4;
     }
 }
 
-inline double& SlotFailureLength(ProblemState& s, int slot) {
+inline double ProblemState::*SlotFailureLengthField(int slot) {
     switch (slot) {
         case 0:
-            return s.OutpLongFall1;
+            return &ProblemState::OutpLongFall1;
         case 1:
-            return s.OutpLongFall2;
+            return &ProblemState::OutpLongFall2;
         default:
-            return s.OutpLongFall3;
+            return &ProblemState::OutpLongFall3;
     }
+}
+
+inline double& SlotDepth(ProblemState& s, int slot) {
+    return s.*SlotDepthField(slot);
+}
+inline double SlotDepth(const ProblemState& s, int slot) {
+    return s.*SlotDepthField(slot);
+}
+
+inline double& SlotFailureLength(ProblemState& s, int slot) {
+    return s.*SlotFailureLengthField(slot);
+}
+inline double SlotFailureLength(const ProblemState& s, int slot) {
+    return s.*SlotFailureLengthField(slot);
 }
 
 }  // namespace taldor

@@ -116,9 +116,9 @@ Real DietzAmplificationProtected(Real m, Real L, Real h) {
     return 1.0 + Exp(-0.1 * L / h) * (12.0 * m * m + 1.75);
 }
 
-const ModelProblem kSpurDikeProblem{212, ReadSpurDikeComplementary, PrepareContraction,
-                                    PrepareFactors, RunSpurDike};
-const ModelProblem kProtectedSpurDikeProblem{211, nullptr, PrepareContraction, nullptr,
+const ModelProblem kSpurDikeProblem{ReadSpurDikeComplementary, PrepareContraction, PrepareFactors,
+                                    RunSpurDike};
+const ModelProblem kProtectedSpurDikeProblem{nullptr, PrepareContraction, nullptr,
                                              RunProtectedSpurDike};
 
 }  // namespace taldor

@@ -126,9 +126,9 @@ Real UpstreamScourSlope(const ProblemState& s) {
     return ArcSin(arg) * 180.0 / Real(M_PI);
 }
 
-const ModelProblem kVortexJumpProblem{111, ReadVortexComplementary, nullptr, PrepareVortexJump,
+const ModelProblem kVortexJumpProblem{ReadVortexComplementary, nullptr, PrepareVortexJump,
                                       RunVortex};
-const ModelProblem kVortexGateProblem{121, ReadVortexComplementary, PrepareGateHeight,
-                                      PrepareVortexGate, RunVortex};
+const ModelProblem kVortexGateProblem{ReadVortexComplementary, PrepareGateHeight, PrepareVortexGate,
+                                      RunVortex};
 
 }  // namespace taldor

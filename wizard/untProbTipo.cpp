@@ -15,7 +15,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "output/ReportPreview.h"
 #include "output/ResultsPageView.h"
@@ -112,10 +111,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     label->setGeometry(x, top, width, kLabelH);
     return label;
 }
-
-// Codes whose Structure Data or Complementary Data rows differ.
-constexpr std::int32_t kStructureCodes[] = {11, 12, 21, 22, 31};
-constexpr std::int32_t kComplementaryCodes[] = {111, 121, 122, 1121, 1122, 212, 22, 31};
 
 }  // namespace
 
@@ -368,16 +363,8 @@ void TfrmProbTipo::buildStructurePage() {
         if (info.page != Page::Nivel2) continue;
         buildBoxRow(page, info.box, 0);
     }
-    std::vector<QString> categories;
-    for (std::int32_t code : kStructureCodes) {
-        for (const taldor::CategoryRow& c : taldor::StructureRows(code).categories) {
-            if (std::find(categories.begin(), categories.end(), QString(c.name)) !=
-                categories.end())
-                continue;
-            categories.push_back(c.name);
-            buildCategory(page, c.name, Text(c.caption), 0);
-        }
-    }
+    for (const taldor::CategoryRow& c : taldor::PageCategories(Page::Nivel2))
+        buildCategory(page, c.name, Text(c.caption), 0);
     QPushButton* command = buildCommand(page, "btnN2", "Continue");
     command->move(kValueX, kStructureCommandTop);
     connect(command, &QPushButton::clicked, this, [this] {
@@ -396,16 +383,8 @@ void TfrmProbTipo::buildComplementaryPage() {
         if (info.page != Page::Nivel3) continue;
         buildBoxRow(page, info.box, 0);
     }
-    std::vector<QString> categories;
-    for (std::int32_t code : kComplementaryCodes) {
-        for (const taldor::CategoryRow& c : taldor::ComplementaryRows(code).categories) {
-            if (std::find(categories.begin(), categories.end(), QString(c.name)) !=
-                categories.end())
-                continue;
-            categories.push_back(c.name);
-            buildCategory(page, c.name, Text(c.caption), 0);
-        }
-    }
+    for (const taldor::CategoryRow& c : taldor::PageCategories(Page::Nivel3))
+        buildCategory(page, c.name, Text(c.caption), 0);
     QPushButton* command = buildCommand(page, "btnN3", "Calculation");
     command->move(kValueX, kComplementaryCommandTop);
     connect(command, &QPushButton::clicked, this, [this] {

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "compute/Classification.h"
+#include "compute/ProblemCodes.h"
 #include "compute/ReportLayout.h"
 #include "output/ReportPainter.h"
 #include "output/ResultsPageView.h"
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
             "Line 7"};
         taldor::output::WriteReportPdf(taldor::BuildReportLayout(source),
                                        out + "/report_" + code + ".pdf");
-        if (results.code == 1122) {
+        if (results.code == taldor::kCodePlungingJet) {
             taldor::output::TfrmReporte report(taldor::BuildReportLayout(source));
             QPrintPreviewDialog preview(&report.printer());
             report.connectPreview(preview);

@@ -1,0 +1,100 @@
+#pragma once
+// Everything the program knows about each model problem, in one table: its code and name, its
+// four formula slots (names, the inputs that make each available and the ones its button
+// highlights, its validity-range sheet), the rows of its Complementary Data page, the boxes its
+// Calculation reads, the rows of its Results page and its routine. The structure-level codes have
+// a smaller table of their own: the rows of their Structure Data page.
+//
+// The formula panel, the page rows, the Results rows, the range buttons, the problem's title and
+// the driver all look their facts up here; adding a model problem means adding one entry.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "compute/FormulaPanel.h"
+#include "compute/InputBoxes.h"
+#include "compute/PageRows.h"
+#include "compute/ProblemCodes.h"
+
+namespace taldor {
+
+struct ModelProblem;   // the routine: compute/ModelProblem.h
+struct ValidityTable;  // calibration and validation ranges of a formula, when it has them
+
+// One formula slot of a model problem.
+struct FormulaSpec {
+    const char* name =
+        nullptr;  // caption of the slot; nullptr for a slot the problem leaves unused
+    // The slot is bold (its formula active) when every one of these boxes holds a text; with none
+    // listed it is always bold.
+    std::vector<Box> availableWith;
+    // The captions that the slot's button highlights.
+    std::vector<Box> highlights;
+    const char* rangeSheet = nullptr;         // window class of the validity-range sheet, if any
+    const ValidityTable* validity = nullptr;  // the ranges its results are checked against
+};
+
+// A box whose change, on the Complementary Data page, re-applies the problem's availability rule.
+struct RuleTrigger {
+    Box box;
+    // Whether the rule is re-applied whatever the code of the window (otherwise only while the
+    // window is at this problem's code).
+    bool anyCode = false;
+};
+
+// A box the Calculation reads into the problem state before the fundamentals.
+struct ComplementaryRead {
+    Box box;
+    // Read only when one of these slots (bit k for slot k) is bold; 0: always read.
+    unsigned onlyWithSlots = 0;
+};
+
+// The rows of the Results page, in order, after the four common rows.
+enum class ResultItem {
+    Turbulence,           // turbulence intensity
+    Depth,                // the slot's depth; "inactive" when the slot is not bold
+    DepthUnstyled,        // the slot's depth whatever its style (a formula always evaluated)
+    DepthZeroIsInactive,  // as Depth, but a depth of 0 (formula not applicable) reads "inactive"
+    PierFailureLength,    // the slot's failure length, shown when the slot and slot 4 are bold
+    SolidDischarge,       // effective total solid discharge on a live bed, else "null"
+    LiveBedDepth,         // the slot's depth, reduced by the sediment the flow brings on a live bed
+    VortexFailureLength,  // the failure length of the confined vortex's hole
+    UpstreamSlope,        // the upstream slope of the confined vortex's hole
+};
+struct ResultSpec {
+    ResultItem item;
+    int slot = 0;
+};
+
+struct ProblemDescriptor {
+    std::int32_t code = 0;
+    const char* name = nullptr;  // title of the Results page
+    std::array<FormulaSpec, kSlotCount> formulae;
+    // A problem whose single formula has no active state has no availability rule: its slot stays
+    // as the panel leaves it.
+    bool availabilityRule = true;
+    std::vector<RuleTrigger> ruleTriggers;
+    PageRows complementaryRows;
+    std::vector<ComplementaryRead> reads;  // in reading order
+    std::vector<ResultSpec> results;
+    const char* picture = nullptr;        // picture window of the "Image" button
+    const char* secondPicture = nullptr;  // of a second "Image" button, if the page has one
+    bool slopesButton = false;            // limiting-slopes button on the Results page
+    const ModelProblem* routine = nullptr;
+};
+
+// The model problems, one entry each.
+const std::vector<ProblemDescriptor>& ModelProblems();
+// The entry of a code, or nullptr when the code is not a model problem's.
+const ProblemDescriptor* FindProblem(std::int32_t code);
+
+// A structure-level code (the obstacle) and the rows of its Structure Data page.
+struct StructureDescriptor {
+    std::int32_t code = 0;
+    PageRows rows;
+};
+const std::vector<StructureDescriptor>& Structures();
+const StructureDescriptor* FindStructure(std::int32_t code);
+
+}  // namespace taldor

@@ -1,0 +1,75 @@
+// The table of model problems checked against itself: the slips an edit of one entry could make
+// (an input a formula needs that its page does not show, a duplicate code, a gap in the slots).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "compute/ModelProblems.h"
+
+namespace taldor {
+namespace {
+
+bool OnPage(const PageRows& rows, Box box) {
+    return std::any_of(rows.inputs.begin(), rows.inputs.end(),
+                       [box](const InputRow& r) { return r.box == box; });
+}
+
+TEST(ProblemTable, CodesAreDistinctAndEachHasItsRoutine) {
+    std::set<std::int32_t> codes;
+    for (const ProblemDescriptor& p : ModelProblems()) {
+        EXPECT_TRUE(codes.insert(p.code).second) << p.code;
+        EXPECT_NE(p.routine, nullptr) << p.code;
+        EXPECT_NE(p.name, nullptr) << p.code;
+        EXPECT_NE(p.picture, nullptr) << p.code;
+        EXPECT_EQ(FindProblem(p.code), &p);
+    }
+    EXPECT_EQ(codes.size(), 9u);
+    EXPECT_EQ(FindProblem(kCodeJetUnanswered), nullptr);
+    EXPECT_EQ(FindProblem(kCodeBottomJump), nullptr);
+}
+
+TEST(ProblemTable, SlotsInUseComeFirstAndNumberOneTwoOrFour) {
+    for (const ProblemDescriptor& p : ModelProblems()) {
+        std::size_t used = 0;
+        while (used < p.formulae.size() && p.formulae[used].name) ++used;
+        for (std::size_t k = used; k < p.formulae.size(); ++k) {
+            EXPECT_EQ(p.formulae[k].name, nullptr) << p.code << " slot " << k;
+            EXPECT_TRUE(p.formulae[k].availableWith.empty()) << p.code << " slot " << k;
+            EXPECT_TRUE(p.formulae[k].highlights.empty()) << p.code << " slot " << k;
+            EXPECT_EQ(p.formulae[k].rangeSheet, nullptr) << p.code << " slot " << k;
+        }
+        EXPECT_TRUE(used == 1 || used == 2 || used == 4) << p.code;
+    }
+}
+
+TEST(ProblemTable, EveryInputAFormulaNeedsOrHighlightsIsOnItsPage) {
+    for (const ProblemDescriptor& p : ModelProblems()) {
+        for (const FormulaSpec& f : p.formulae) {
+            for (Box box : f.availableWith) EXPECT_TRUE(OnPage(p.complementaryRows, box)) << p.code;
+            for (Box box : f.highlights) EXPECT_TRUE(OnPage(p.complementaryRows, box)) << p.code;
+        }
+    }
+}
+
+TEST(ProblemTable, ResultRowsNameSlotsInUse) {
+    for (const ProblemDescriptor& p : ModelProblems()) {
+        for (const ResultSpec& r : p.results) {
+            ASSERT_GE(r.slot, 0);
+            ASSERT_LT(r.slot, kSlotCount);
+            EXPECT_NE(p.formulae[static_cast<std::size_t>(r.slot)].name, nullptr) << p.code;
+        }
+    }
+}
+
+TEST(ProblemTable, StructurePagesShowStructureBoxes) {
+    std::set<std::int32_t> codes;
+    for (const StructureDescriptor& s : Structures()) {
+        EXPECT_TRUE(codes.insert(s.code).second) << s.code;
+        for (const InputRow& r : s.rows.inputs) EXPECT_EQ(Info(r.box).page, Page::Nivel2);
+    }
+    EXPECT_EQ(codes.size(), 5u);
+}
+
+}  // namespace
+}  // namespace taldor
