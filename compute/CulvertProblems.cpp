@@ -11,20 +11,6 @@ namespace taldor {
 
 namespace {
 
-// d90 feeds only Qayoum (slot 1) and Hoffmans (slot 4); with both inactive the box may be empty
-// and is left unread.
-void ReadWideCulvertComplementary(ProblemState& s, const InputSource& in,
-                                  const SlotLabels& labels) {
-    if (labels.isBold(0) || labels.isBold(3))
-        s.SediDiam90N3 = ReadBox(in, Box::SediDiam90N3) / 1000.0;
-    s.SediAnguRepo = ReadBox(in, Box::SediAnguRepo);
-    s.FlujDifeCargRest = ReadBox(in, Box::FlujDifeCargRest);
-}
-
-void ReadNarrowCulvertComplementary(ProblemState& s, const InputSource& in, const SlotLabels&) {
-    s.SediDiam90N3 = ReadBox(in, Box::SediDiam90N3) / 1000.0;
-}
-
 // The jet under the gate contracts to 0.6 a; the relative turbulence intensity of a plane wall
 // jet is taken as 0.6.
 void PrepareWideCulvert(ProblemState& s) {
@@ -140,9 +126,8 @@ Real HoffmansRoundJet(const ProblemState& s, Real beta) {
     return (7.0 / beta) * Power((Vo - U) * Q / g, 1.0 / 3.0);
 }
 
-const ModelProblem kWideCulvertProblem{ReadWideCulvertComplementary, nullptr, PrepareWideCulvert,
-                                       RunWideCulvert};
-const ModelProblem kNarrowCulvertProblem{ReadNarrowCulvertComplementary, PreparePipeVelocity,
-                                         PrepareNarrowCulvertTurbulence, RunNarrowCulvert};
+const ModelProblem kWideCulvertProblem{nullptr, PrepareWideCulvert, RunWideCulvert};
+const ModelProblem kNarrowCulvertProblem{PreparePipeVelocity, PrepareNarrowCulvertTurbulence,
+                                         RunNarrowCulvert};
 
 }  // namespace taldor

@@ -23,6 +23,24 @@ private:
     int m_slot;
 };
 
+// The global and local data, in the order the calculation reads them.
+constexpr Box kGlobalReads[] = {Box::AguaDens,     Box::AguaTemp,     Box::SediDiamMedi,
+                                Box::SediDensMate, Box::ForzAcelGrav, Box::FlujCaud,
+                                Box::CaucAnchCauc, Box::FlujTiraRest};
+
+// Reads a box into its problem-state field.
+void ReadInto(ProblemState& s, const InputSource& input, Box box) {
+    StoreBoxValue(s, box, ReadBox(input, box));
+}
+
+// Whether one of the slots of a mask (bit k for slot k) is bold.
+bool AnyBold(const SlotLabels& labels, unsigned slots) {
+    for (int k = 0; k < kSlotCount; ++k) {
+        if ((slots & (1u << k)) != 0 && labels.isBold(k)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const ModelProblem* FindModelProblem(std::int32_t code) {
@@ -66,29 +84,28 @@ CalcOutcome RunCalculation(ProblemState& s, const InputSource& input, const Slot
                            ChartSeries& series, PageTabs& tabs, TitleLabel& title) {
     try {
         // 1. Global and local data.
-        s.AguaDens = ReadBox(input, Box::AguaDens);
-        s.AguaTemp = ReadBox(input, Box::AguaTemp);
-        s.SediDiamMedi = ReadBox(input, Box::SediDiamMedi) / 1000.0;
-        s.SediDensMate = ReadBox(input, Box::SediDensMate);
-        s.ForzAcelGrav = ReadBox(input, Box::ForzAcelGrav);
-        s.FlujCaud = ReadBox(input, Box::FlujCaud);
-        s.CaucAnchCauc = ReadBox(input, Box::CaucAnchCauc);
-        s.FlujTiraRest = ReadBox(input, Box::FlujTiraRest);
+        for (Box box : kGlobalReads) ReadInto(s, input, box);
 
         // 2. The complementary data of the model problem.
-        const ModelProblem* problem = FindModelProblem(s.ProbCodi);
-        if (problem && problem->readComplementary) problem->readComplementary(s, input, labels);
+        const ProblemDescriptor* descriptor = FindProblem(s.ProbCodi);
+        if (descriptor) {
+            for (const ComplementaryRead& read : descriptor->reads) {
+                if (read.onlyWithSlots == 0 || AnyBold(labels, read.onlyWithSlots))
+                    ReadInto(s, input, read.box);
+            }
+        }
 
         // 3. Fundamentals, with the bed roughness as chosen.
         ComputeFundamentalsBeforeRoughness(s);
         if (input.roughnessByHeight()) {
-            s.AltuRugoCauc = ReadBox(input, Box::AltuRugoCauc) / 1000.0;
+            ReadInto(s, input, Box::AltuRugoCauc);
             ManningFromRoughnessHeight(s);
         } else {
-            s.CaucCoefMannCauc = ReadBox(input, Box::CaucCoefMannCauc);
+            ReadInto(s, input, Box::CaucCoefMannCauc);
         }
         ComputeFundamentalsAfterRoughness(s);
 
+        const ModelProblem* problem = descriptor ? descriptor->routine : nullptr;
         if (!problem) return {CalcOutcome::Status::NoRoutine, {}, std::nullopt};
 
         // 4 and 5. Preparations of the model problem.

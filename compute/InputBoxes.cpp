@@ -24,78 +24,84 @@ constexpr EmptyRule A = EmptyRule::Accepted;
 constexpr RefusalText Std = RefusalText::Standard;
 constexpr Invalidation Key = Invalidation::KeyValue;
 constexpr Invalidation Inp = Invalidation::InputChange;
+constexpr Conversion None = Conversion::None;
+constexpr Conversion Mm = Conversion::MillimetresToMetres;
 
 const std::array<BoxInfo, kBoxCount> kCatalogue = {{
     {Box::AguaDens, "AguaDens", Page::Nivel0, "WATER", "Density", "[kg/m^3]", "1000", kPositive, R,
-     Std, Inp, nullptr},
+     Std, Inp, nullptr, &ProblemState::AguaDens, None},
     {Box::AguaTemp, "AguaTemp", Page::Nivel0, "WATER", "Ambient Temperature", "[°C]", "20",
-     kTemperature, R, Std, Inp, nullptr},
+     kTemperature, R, Std, Inp, nullptr, &ProblemState::AguaTemp, None},
     {Box::SediDensMate, "SediDensMate", Page::Nivel0, "SEDIMENT", "Density", "[kg/m^3]", "2650",
-     kPositive, R, Std, Inp, nullptr},
+     kPositive, R, Std, Inp, nullptr, &ProblemState::SediDensMate, None},
     {Box::SediDiamMedi, "SediDiamMedi", Page::Nivel0, "SEDIMENT", "Mean Diameter (d50)", "[mm]",
-     "85", kSediment, R, RefusalText::SedimentDiameter, Inp, nullptr},
+     "85", kSediment, R, RefusalText::SedimentDiameter, Inp, nullptr, &ProblemState::SediDiamMedi,
+     Mm},
     {Box::ForzAcelGrav, "ForzAcelGrav", Page::Nivel0, "FORCINGS", "Acceleration of Gravity",
-     "[m/s^2]", "9.81", kPositive, R, Std, Inp, nullptr},
+     "[m/s^2]", "9.81", kPositive, R, Std, Inp, nullptr, &ProblemState::ForzAcelGrav, None},
     {Box::FlujCaud, "FlujCaud", Page::Nivel0, "FLOW", "Discharge", "[m^3/s]", "3000", kPositive, R,
-     Std, Inp, nullptr},
+     Std, Inp, nullptr, &ProblemState::FlujCaud, None},
     {Box::CaucAnchCauc, "CaucAnchCauc", Page::Nivel0, "RIVER BED", "Width", "[m]", "500", kPositive,
-     R, Std, Inp, nullptr},
+     R, Std, Inp, nullptr, &ProblemState::CaucAnchCauc, None},
     {Box::CaucCoefMannCauc, "CaucCoefMannCauc", Page::Nivel0, "RIVER BED", "Manning Coefficient",
-     "[m^(1/3)/s]", "0.032", kPositive, R, Std, Inp, nullptr},
+     "[m^(1/3)/s]", "0.032", kPositive, R, Std, Inp, nullptr, &ProblemState::CaucCoefMannCauc,
+     None},
     {Box::AltuRugoCauc, "AltuRugoCauc", Page::Nivel0, "RIVER BED", "Roughness Height", "[mm]",
-     "235", kPositive, R, Std, Inp, nullptr},
+     "235", kPositive, R, Std, Inp, nullptr, &ProblemState::AltuRugoCauc, Mm},
     {Box::FlujTiraRest, "FlujTiraRest", Page::Nivel1, "FLOW", "Downstream water depth", "[m]",
-     "1.2", kPositive, R, Std, Key, nullptr},
+     "1.2", kPositive, R, Std, Key, nullptr, &ProblemState::FlujTiraRest, None},
     {Box::EstrAltuSaltFond, "EstrAltuSaltFond", Page::Nivel2, "STRUCTURE", "Bottom jump", "[m]",
-     "0.75", kPositive, R, Std, Key, nullptr},
+     "0.75", kPositive, R, Std, Key, nullptr, &ProblemState::EstrAltuSaltFond, None},
     {Box::EstrLongPlat, "EstrLongPlat", Page::Nivel2, "STRUCTURE", "Length of bed protection",
-     "[m]", "8.75", kNonNegative, R, Std, Key, nullptr},
+     "[m]", "8.75", kNonNegative, R, Std, Key, nullptr, &ProblemState::EstrLongPlat, None},
     {Box::EstrAltuAper, "EstrAltuAper", Page::Nivel2, "STRUCTURE", "Opening height", "[m]", "0.45",
-     kUnitInterval, R, Std, Key, nullptr},
+     kUnitInterval, R, Std, Key, nullptr, &ProblemState::EstrAltuAper, None},
     {Box::EstrLongEstr, "EstrLongEstr", Page::Nivel2, "STRUCTURE", "Longitudinal extension", "[m]",
-     "8.75", kPositive, R, Std, Inp, nullptr},
+     "8.75", kPositive, R, Std, Inp, nullptr, &ProblemState::EstrLongEstr, None},
     {Box::EstrAnchEstr, "EstrAnchEstr", Page::Nivel2, "STRUCTURE", "Transversal extension", "[m]",
-     "250", kPositive, R, Std, Inp, nullptr},
+     "250", kPositive, R, Std, Inp, nullptr, &ProblemState::EstrAnchEstr, None},
     {Box::EstrAnchPila, "EstrAnchPila", Page::Nivel2, "STRUCTURE", "Pier width", "[m]", "5",
-     kPositive, R, Std, Inp, nullptr},
+     kPositive, R, Std, Inp, nullptr, &ProblemState::EstrAnchPila, None},
     {Box::EstrLongPila, "EstrLongPila", Page::Nivel2, "STRUCTURE", "Pier length", "[m]", "5",
-     kPositive, R, Std, Inp, nullptr},
+     kPositive, R, Std, Inp, nullptr, &ProblemState::EstrLongPila, None},
     {Box::EstrDiamAper, "EstrDiamAper", Page::Nivel2, "STRUCTURE", "Opening diameter", "[m]", "1",
-     kPositive, R, Std, Inp, nullptr},
+     kPositive, R, Std, Inp, nullptr, &ProblemState::EstrDiamAper, None},
     {Box::EstrCantAper, "EstrCantAper", Page::Nivel2, "STRUCTURE", "Number of openings", "[-]",
-     "250", kPositive, R, Std, Inp, nullptr},
+     "250", kPositive, R, Std, Inp, nullptr, &ProblemState::EstrCantAper, None},
     {Box::CaucPoro, "CaucPoro", Page::Nivel3, "RIVER BED", "Porosity", "[m]", "0.4", kUnitInterval,
-     A, Std, Inp, nullptr},
+     A, Std, Inp, nullptr, &ProblemState::CaucPoro, None},
     {Box::EstrCoefMannPlat, "EstrCoefMannPlat", Page::Nivel3, "STRUCTURE",
-     "Manning coef. of protection", "[m^(1/3)/s]", "0.032", kUnitInterval, R, Std, Inp, nullptr},
+     "Manning coef. of protection", "[m^(1/3)/s]", "0.032", kUnitInterval, R, Std, Inp, nullptr,
+     &ProblemState::EstrCoefMannPlat, None},
     // d90 gets a check of its own: a text that is not a positive number would otherwise count
     // as present for the formulae that need it and then be read as garbage.
     {Box::SediDiam90N3, "SediDiam90N3", Page::Nivel3, "SEDIMENT", "Diameter 90% (d90)", "[mm]",
-     "250", kPositive, A, Std, Inp, nullptr},
+     "250", kPositive, A, Std, Inp, nullptr, &ProblemState::SediDiam90N3, Mm},
     {Box::SediAnguRepo, "SediAnguRepo", Page::Nivel3, "SEDIMENT", "Angle of repose", "[º]", "",
-     kAngle, A, Std, Inp, "bbtnSediAnguRepo"},
+     kAngle, A, Std, Inp, "bbtnSediAnguRepo", &ProblemState::SediAnguRepo, None},
     {Box::FlujDifeCargRest, "FlujDifeCargRest", Page::Nivel3, "FLOW", "Diff. head in/ level out",
-     "[m]", "2.77", kPositive, R, Std, Inp, nullptr},
+     "[m]", "2.77", kPositive, R, Std, Inp, nullptr, &ProblemState::FlujDifeCargRest, None},
     {Box::FlujAnguChorSupeLibr, "FlujAnguChorSupeLibr", Page::Nivel3, "FLOW",
-     "Angle jet/free surface", "[º]", "45", kAngle, R, Std, Inp, nullptr},
+     "Angle jet/free surface", "[º]", "45", kAngle, R, Std, Inp, nullptr,
+     &ProblemState::FlujAnguChorSupeLibr, None},
     {Box::SediDiam84N3, "SediDiam84N3", Page::Nivel3, "SEDIMENT", "Diameter 84% (d84)", "[mm]",
-     "200", kPositive, R, Std, Inp, nullptr},
+     "200", kPositive, R, Std, Inp, nullptr, &ProblemState::SediDiam84N3, Mm},
     {Box::EstrFactFormKs, "EstrFactFormKs", Page::Nivel3, "STRUCTURE", "Shape factor", "[-]", "",
-     kFactor, A, Std, Inp, "bbtnEstrFactFormKs"},
+     kFactor, A, Std, Inp, "bbtnEstrFactFormKs", &ProblemState::EstrFactFormKs, None},
     {Box::EstrFactGrup, "EstrFactGrup", Page::Nivel3, "STRUCTURE", "Group factor", "[-]", "",
-     kFactor, A, Std, Inp, "bbtnEstrFactGrup"},
+     kFactor, A, Std, Inp, "bbtnEstrFactGrup", &ProblemState::EstrFactGrup, None},
     {Box::EstrAnguAtaq, "EstrAnguAtaq", Page::Nivel3, "STRUCTURE", "Angle of attack", "[º]", "0",
-     kAngle, R, Std, Inp, nullptr},
+     kAngle, R, Std, Inp, nullptr, &ProblemState::EstrAnguAtaq, None},
     {Box::EstrFactCurv, "EstrFactCurv", Page::Nivel3, "STRUCTURE", "Curvature factor", "[-]", "",
-     kFactor, A, Std, Inp, "bbtnEstrFactCurv"},
+     kFactor, A, Std, Inp, "bbtnEstrFactCurv", &ProblemState::EstrFactCurv, None},
     {Box::EstrFactAngu, "EstrFactAngu", Page::Nivel3, "STRUCTURE", "Angle factor", "[-]", "",
-     kFactor, A, Std, Inp, "bbtnEstrFactAngu"},
+     kFactor, A, Std, Inp, "bbtnEstrFactAngu", &ProblemState::EstrFactAngu, None},
     {Box::EstrFactPoro, "EstrFactPoro", Page::Nivel3, "STRUCTURE", "Porosity factor", "[-]", "",
-     kFactor, A, Std, Inp, "bbtnEstrFactPoro"},
+     kFactor, A, Std, Inp, "bbtnEstrFactPoro", &ProblemState::EstrFactPoro, None},
     {Box::EstrFactFormKb, "EstrFactFormKb", Page::Nivel3, "STRUCTURE", "Shape factor", "[-]", "",
-     kFactor, A, Std, Inp, "bbtnEstrFactFormKb"},
+     kFactor, A, Std, Inp, "bbtnEstrFactFormKb", &ProblemState::EstrFactFormKb, None},
     {Box::EstrFactFormKl, "EstrFactFormKl", Page::Nivel3, "STRUCTURE", "Shape factor", "[-]", "",
-     kFactor, A, Std, Inp, "bbtnEstrFactFormKl"},
+     kFactor, A, Std, Inp, "bbtnEstrFactFormKl", &ProblemState::EstrFactFormKl, None},
 }};
 
 }  // namespace
@@ -126,6 +132,22 @@ std::optional<Box> BoxFromEditName(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+Real MillimetresToMetres(Real mm) {
+    return mm / 1000.0;
+}
+
+void StoreBoxValue(ProblemState& s, Box box, Real typed) {
+    const BoxInfo& info = Info(box);
+    switch (info.conversion) {
+        case Conversion::None:
+            s.*info.field = typed;
+            break;
+        case Conversion::MillimetresToMetres:
+            s.*info.field = MillimetresToMetres(typed);
+            break;
+    }
 }
 
 bool ValidarRango(std::string_view text, const Bounds& bounds) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "compute/ProblemState.h"
+#include "compute/Real.h"
+
 namespace taldor {
 
 // Wizard pages, in the order of the page control.
@@ -67,6 +70,8 @@ enum class EmptyRule { Refused, Accepted };
 enum class RefusalText { Standard, SedimentDiameter };
 // Which page invalidation a box calls when left with an accepted value.
 enum class Invalidation { KeyValue, InputChange };
+// From the unit a box shows to the unit of the problem-state field it fills.
+enum class Conversion { None, MillimetresToMetres };
 
 struct BoxInfo {
     Box box;
@@ -80,7 +85,9 @@ struct BoxInfo {
     EmptyRule empty;
     RefusalText refusal;
     Invalidation invalidation;
-    const char* picker;  // picker button beside the box, or nullptr
+    const char* picker;           // picker button beside the box, or nullptr
+    double ProblemState::*field;  // the problem-state field the box fills
+    Conversion conversion;        // from the box's unit to the field's
 };
 
 // The texts of the refusals.
@@ -93,6 +100,12 @@ std::string EditName(Box box);       // "edt" + stem
 std::string LabelName(Box box);      // "lbl" + stem
 std::string UnitLabelName(Box box);  // "lbl" + stem + "Unid"
 std::optional<Box> BoxFromEditName(std::string_view name);
+
+// Grain diameters and the roughness height are typed in millimetres; the state holds metres.
+Real MillimetresToMetres(Real mm);
+// Stores a number read from a box in the box's problem-state field, in the field's unit. Every
+// reading of a box into the state goes through here.
+void StoreBoxValue(ProblemState& s, Box box, Real typed);
 
 // ValidarRango: false when the text is not a number (the empty text included), else the bounds.
 bool ValidarRango(std::string_view text, const Bounds& bounds);

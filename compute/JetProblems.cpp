@@ -7,13 +7,6 @@ namespace taldor {
 
 namespace {
 
-void ReadJetComplementary(ProblemState& s, const InputSource& in, const SlotLabels&) {
-    s.SediDiam90N3 = ReadBox(in, Box::SediDiam90N3) / 1000.0;
-    s.SediAnguRepo = ReadBox(in, Box::SediAnguRepo);
-    s.FlujDifeCargRest = ReadBox(in, Box::FlujDifeCargRest);
-    s.FlujAnguChorSupeLibr = ReadBox(in, Box::FlujAnguChorSupeLibr);
-}
-
 // Jet velocity from the head difference, sqrt(2 g dH), and the relative turbulence intensity
 // of a jet falling over a step, 1.5.
 void PrepareJet(ProblemState& s) {
@@ -101,7 +94,7 @@ Real Fahlbusch(const ProblemState& s, Real beta) {
     return (20.0 / beta) * Sqrt(Sin(thetaJ) * q * Vj / g);
 }
 
-const ModelProblem kStepProblem{ReadJetComplementary, nullptr, PrepareJet, RunStep};
-const ModelProblem kPlungingJetProblem{ReadJetComplementary, nullptr, PrepareJet, RunPlungingJet};
+const ModelProblem kStepProblem{nullptr, PrepareJet, RunStep};
+const ModelProblem kPlungingJetProblem{nullptr, PrepareJet, RunPlungingJet};
 
 }  // namespace taldor

@@ -1,7 +1,6 @@
 #pragma once
-// What the driver runs for one model problem: which complementary boxes it reads, its
-// preparations and its formula routine. The table of model problems (compute/ModelProblems.h)
-// names the routine of each code.
+// What the driver runs for one model problem: its preparations and its formula routine. The table
+// of model problems (compute/ModelProblems.h) names the routine of each code.
 
 #include <cstdint>
 
@@ -10,8 +9,6 @@
 namespace taldor {
 
 struct ModelProblem {
-    // Driver step 2: the complementary data the problem reads (may be null).
-    void (*readComplementary)(ProblemState& s, const InputSource& input, const SlotLabels& labels);
     // Driver step 4 (first group of preparations, may be null).
     void (*prepareFirst)(ProblemState& s);
     // Driver step 5 (second group of preparations, may be null).

@@ -1,5 +1,6 @@
 #include "compute/ModelProblems.h"
 
+#include "compute/Classification.h"
 #include "compute/CulvertProblems.h"
 #include "compute/JetProblems.h"
 #include "compute/PierProblems.h"
@@ -26,6 +27,7 @@ ProblemDescriptor ConfinedVortex(std::int32_t code, const char* picture,
         "Dietz", {Box::CaucPoro, Box::EstrCoefMannPlat}, {Box::CaucPoro, Box::EstrCoefMannPlat}};
     p.complementaryRows = {{{Box::CaucPoro, 1, 1, false}, {Box::EstrCoefMannPlat, 2, 2, false}},
                            {kBedRow1, {"lblCateN3Estr", "STRUCTURE", 2, 2}}};
+    p.reads = {{Box::EstrCoefMannPlat}, {Box::CaucPoro}};
     p.results = {{ResultItem::Turbulence},
                  {ResultItem::SolidDischarge},
                  {ResultItem::LiveBedDepth, 0},
@@ -59,6 +61,7 @@ ProblemDescriptor JetProblem(std::int32_t code, const char* name, const char* bo
     p.name = name;
     p.formulae[0] = {"Bornmann & Julien", inputs, inputs, bornmannJulienSheet};
     for (Box box : inputs) p.ruleTriggers.push_back({box});
+    for (Box box : inputs) p.reads.push_back({box});
     p.complementaryRows = {{{Box::SediDiam90N3, 1, 1, false},
                             {Box::SediAnguRepo, 2, 1, true},
                             {Box::FlujDifeCargRest, 3, 2, false},
@@ -107,6 +110,10 @@ ProblemDescriptor WideCulvert() {
     p.formulae[3] = {
         "Hoffmans", {Box::SediDiam90N3}, {Box::SediDiam90N3, Box::SediAnguRepo}, "TfrmRangPACHoff"};
     p.ruleTriggers = {{Box::SediDiam90N3}, {Box::SediAnguRepo}, {Box::FlujDifeCargRest}};
+    // d90 feeds only Qayoum (slot 1) and Hoffmans (slot 4); with both inactive the box may be
+    // empty and is left unread.
+    p.reads = {
+        {Box::SediDiam90N3, (1u << 0) | (1u << 3)}, {Box::SediAnguRepo}, {Box::FlujDifeCargRest}};
     p.complementaryRows = {{{Box::SediDiam90N3, 1, 1, false},
                             {Box::SediAnguRepo, 2, 1, true},
                             {Box::FlujDifeCargRest, 3, 2, false}},
@@ -158,6 +165,8 @@ ProblemDescriptor SpurDike() {
                             {Box::EstrFactFormKb, 5, 1, true},
                             {Box::EstrFactFormKl, 6, 1, true}},
                            {{"lblCateN3Estr", "STRUCTURE", 1, 1}}};
+    p.reads = {{Box::EstrFactCurv},   {Box::EstrFactFormKs}, {Box::EstrFactFormKb},
+               {Box::EstrFactFormKl}, {Box::EstrFactAngu},   {Box::EstrFactPoro}};
     // Breusers' form holds for live-bed scour only; its depth is 0 where it does not apply.
     p.results = {{ResultItem::Depth, 0},
                  {ResultItem::Depth, 1},
@@ -195,6 +204,7 @@ ProblemDescriptor BridgePier() {
                             {Box::EstrFactGrup, 4, 2, true},
                             {Box::EstrAnguAtaq, 5, 2, false}},
                            {kSedimentRow1, {"lblCateN3Estr", "STRUCTURE", 3, 2}}};
+    for (const InputRow& row : p.complementaryRows.inputs) p.reads.push_back({row.box});
     p.results = {{ResultItem::Depth, 0}, {ResultItem::PierFailureLength, 0},
                  {ResultItem::Depth, 1}, {ResultItem::PierFailureLength, 1},
                  {ResultItem::Depth, 2}, {ResultItem::PierFailureLength, 2}};
@@ -214,6 +224,7 @@ ProblemDescriptor NarrowCulvert() {
     p.formulae[3] = {"Hoffmans", {Box::SediDiam90N3}, {Box::SediDiam90N3}, "TfrmRangPAGHoff"};
     p.ruleTriggers = {{Box::SediDiam90N3}};
     p.complementaryRows = {{{Box::SediDiam90N3, 1, 1, false}}, {kSedimentRow1}};
+    p.reads = {{Box::SediDiam90N3}};
     p.results = {{ResultItem::Turbulence},
                  {ResultItem::Depth, 0},
                  {ResultItem::Depth, 1},
@@ -245,24 +256,46 @@ const ProblemDescriptor* FindProblem(std::int32_t code) {
 }
 
 const std::vector<StructureDescriptor>& Structures() {
+    using After = AfterStructure;
     static const std::vector<StructureDescriptor> structures = {
         {kCodeBottomJump,
          {{{Box::EstrAltuSaltFond, 1, 1, false}, {Box::EstrLongPlat, 2, 1, false}},
-          {kStructureCategory}}},
+          {kStructureCategory}},
+         {Box::EstrAltuSaltFond, Box::EstrLongPlat},
+         [](const ProblemState& s) {
+             return StepProtectionSufficient(s.EstrLongPlat, s.EstrAltuSaltFond);
+         },
+         After::ComplementaryPage,
+         After::JetQuestion},
         {kCodeGateOpening,
          {{{Box::EstrAltuAper, 1, 1, false}, {Box::EstrLongPlat, 2, 1, false}},
-          {kStructureCategory}}},
+          {kStructureCategory}},
+         {Box::EstrAltuAper, Box::EstrLongPlat},
+         [](const ProblemState& s) {
+             return OpeningProtectionSufficient(s.EstrLongPlat, s.FlujTiraRest, s.EstrAltuAper);
+         },
+         After::ComplementaryPage,
+         After::ComplementaryPage},
+        // The protected spur dike has no complementary data: its calculation runs at once.
         {kCodeMarginObstacle,
          {{{Box::EstrLongEstr, 1, 1, false},
            {Box::EstrAnchEstr, 2, 1, false},
            {Box::EstrLongPlat, 3, 1, false}},
-          {kStructureCategory}}},
+          {kStructureCategory}},
+         {Box::EstrLongEstr, Box::EstrLongPlat, Box::EstrAnchEstr},
+         [](const ProblemState& s) {
+             return MarginProtectionSufficient(s.EstrLongPlat, s.FlujTiraRest);
+         },
+         After::CalculateAtOnce,
+         After::ComplementaryPage},
         {kCodeBridgePier,
          {{{Box::EstrAnchPila, 1, 1, false}, {Box::EstrLongPila, 2, 1, false}},
-          {kStructureCategory}}},
+          {kStructureCategory}},
+         {Box::EstrAnchPila, Box::EstrLongPila}},
         {kCodeNarrowCulvert,
          {{{Box::EstrDiamAper, 1, 1, false}, {Box::EstrCantAper, 2, 1, false}},
-          {kStructureCategory}}},
+          {kStructureCategory}},
+         {Box::EstrDiamAper, Box::EstrCantAper}},
     };
     return structures;
 }

@@ -89,10 +89,24 @@ const std::vector<ProblemDescriptor>& ModelProblems();
 // The entry of a code, or nullptr when the code is not a model problem's.
 const ProblemDescriptor* FindProblem(std::int32_t code);
 
-// A structure-level code (the obstacle) and the rows of its Structure Data page.
+// Where "Continue" on the Structure Data page leads.
+enum class AfterStructure {
+    ComplementaryPage,  // the Complementary Data page
+    JetQuestion,        // the question of how the jet falls
+    CalculateAtOnce,    // the Calculation, without the Complementary Data page
+};
+
+// A structure-level code (the obstacle): the rows of its Structure Data page, the boxes that
+// "Continue" reads and the test of its bed protection.
 struct StructureDescriptor {
     std::int32_t code = 0;
     PageRows rows;
+    std::vector<Box> reads;  // in reading order; the first one that is not a number is refused
+    // Whether the bed protection is long enough to be effective; nullptr for an obstacle without
+    // a protection, which always leads to the Complementary Data page.
+    bool (*protectionSufficient)(const ProblemState& s) = nullptr;
+    AfterStructure whenSufficient = AfterStructure::ComplementaryPage;
+    AfterStructure whenInsufficient = AfterStructure::ComplementaryPage;
 };
 const std::vector<StructureDescriptor>& Structures();
 const StructureDescriptor* FindStructure(std::int32_t code);

@@ -11,14 +11,6 @@ namespace {
 // The slot of the switch "Critical failure lenght".
 constexpr int kFailureLengthSlot = 3;
 
-void ReadPierComplementary(ProblemState& s, const InputSource& in, const SlotLabels&) {
-    s.SediDiam84N3 = ReadBox(in, Box::SediDiam84N3) / 1000.0;
-    s.SediAnguRepo = ReadBox(in, Box::SediAnguRepo);
-    s.EstrFactFormKs = ReadBox(in, Box::EstrFactFormKs);
-    s.EstrFactGrup = ReadBox(in, Box::EstrFactGrup);
-    s.EstrAnguAtaq = ReadBox(in, Box::EstrAnguAtaq);
-}
-
 // The correction factors of the pier: gradation sigma = d84/d50, the attack-angle and gradation
 // factors, and their product with the shape and group factors, K = Ks Ktheta Ksigma Kg.
 void PreparePierFactors(ProblemState& s) {
@@ -96,7 +88,6 @@ Real CriticalFailureLength(Real ys, Real phiDeg) {
     return ys * Cos(phi) / Sin(phi);
 }
 
-const ModelProblem kBridgePierProblem{ReadPierComplementary, nullptr, PreparePierFactors,
-                                      RunBridgePier};
+const ModelProblem kBridgePierProblem{nullptr, PreparePierFactors, RunBridgePier};
 
 }  // namespace taldor

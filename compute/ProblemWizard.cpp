@@ -269,88 +269,33 @@ void ProblemWizard::btnN2Click() {
     };
     const auto h = read(Box::FlujTiraRest);
     if (!h) return;
-    m_state.FlujTiraRest = *h;
+    StoreBoxValue(m_state, Box::FlujTiraRest, *h);
+    const StructureDescriptor* structure = FindStructure(m_state.ProbCodi);
+    if (!structure) return;
     try {
-        switch (m_state.ProbCodi) {
-            case kCodeBottomJump: {
-                const auto s = read(Box::EstrAltuSaltFond);
-                if (!s) return;
-                m_state.EstrAltuSaltFond = *s;
-                const auto L = read(Box::EstrLongPlat);
-                if (!L) return;
-                m_state.EstrLongPlat = *L;
-                const bool sufficient = StepProtectionSufficient(*L, *s);
-                if (!sufficient) message(kProtectionTooShortMessage);
-                m_state.ClasPlatSufi = sufficient;
-                if (sufficient) {
-                    setTab(Page::Nivel3, true);
-                    changePage(Page::Nivel3);
-                } else {
-                    openQuestion(Question::Rg000, 2);
-                }
-                break;
-            }
-            case kCodeGateOpening: {
-                const auto a = read(Box::EstrAltuAper);
-                if (!a) return;
-                m_state.EstrAltuAper = *a;
-                const auto L = read(Box::EstrLongPlat);
-                if (!L) return;
-                m_state.EstrLongPlat = *L;
-                const bool sufficient = OpeningProtectionSufficient(*L, *h, *a);
-                if (!sufficient) message(kProtectionTooShortMessage);
-                m_state.ClasPlatSufi = sufficient;
+        for (Box box : structure->reads) {
+            const auto v = read(box);
+            if (!v) return;
+            StoreBoxValue(m_state, box, *v);
+        }
+        AfterStructure next = AfterStructure::ComplementaryPage;
+        if (structure->protectionSufficient) {
+            const bool sufficient = structure->protectionSufficient(m_state);
+            if (!sufficient) message(kProtectionTooShortMessage);
+            m_state.ClasPlatSufi = sufficient;
+            next = sufficient ? structure->whenSufficient : structure->whenInsufficient;
+        }
+        switch (next) {
+            case AfterStructure::ComplementaryPage:
                 setTab(Page::Nivel3, true);
                 changePage(Page::Nivel3);
                 break;
-            }
-            case kCodeMarginObstacle: {
-                const auto longitudinal = read(Box::EstrLongEstr);
-                if (!longitudinal) return;
-                m_state.EstrLongEstr = *longitudinal;
-                const auto L = read(Box::EstrLongPlat);
-                if (!L) return;
-                m_state.EstrLongPlat = *L;
-                const auto transversal = read(Box::EstrAnchEstr);
-                if (!transversal) return;
-                m_state.EstrAnchEstr = *transversal;
-                const bool sufficient = MarginProtectionSufficient(*L, *h);
-                if (!sufficient) message(kProtectionTooShortMessage);
-                m_state.ClasPlatSufi = sufficient;
-                if (sufficient) {
-                    // The protected spur dike has no complementary data: its calculation runs at
-                    // once, without the Complementary Data tab.
-                    showComplementaryPage();
-                    btnN3Click();
-                } else {
-                    setTab(Page::Nivel3, true);
-                    changePage(Page::Nivel3);
-                }
+            case AfterStructure::JetQuestion:
+                openQuestion(Question::Rg000, 2);
                 break;
-            }
-            case kCodeBridgePier: {
-                const auto b = read(Box::EstrAnchPila);
-                if (!b) return;
-                m_state.EstrAnchPila = *b;
-                const auto lp = read(Box::EstrLongPila);
-                if (!lp) return;
-                m_state.EstrLongPila = *lp;
-                setTab(Page::Nivel3, true);
-                changePage(Page::Nivel3);
-                break;
-            }
-            case kCodeNarrowCulvert: {
-                const auto d = read(Box::EstrDiamAper);
-                if (!d) return;
-                m_state.EstrDiamAper = *d;
-                const auto n = read(Box::EstrCantAper);
-                if (!n) return;
-                m_state.EstrCantAper = *n;
-                setTab(Page::Nivel3, true);
-                changePage(Page::Nivel3);
-                break;
-            }
-            default:
+            case AfterStructure::CalculateAtOnce:
+                showComplementaryPage();
+                btnN3Click();
                 break;
         }
     } catch (const FloatingPointFault& fault) {
@@ -403,26 +348,13 @@ bool ProblemWizard::boxExit(Box box) {
     } else {
         invalidateOnInputChange(info.page, changed, entry.asNumber());
     }
-    // The inputs of the classification are stored at once.
-    const double v = ReadNumber(text).value_or(0.0);
-    switch (box) {
-        case Box::FlujTiraRest:
-            m_state.FlujTiraRest = v;
-            break;
-        case Box::EstrAltuSaltFond:
-            m_state.EstrAltuSaltFond = v;
-            break;
-        case Box::EstrAltuAper:
-            m_state.EstrAltuAper = v;
-            break;
-        case Box::EstrLongPlat:
-            if (m_state.ProbCodi == kCodeBottomJump || m_state.ProbCodi == kCodeGateOpening ||
-                m_state.ProbCodi == kCodeMarginObstacle) {
-                m_state.EstrLongPlat = v;
-            }
-            break;
-        default:
-            break;
+    // The inputs of the classification are stored at once; the protection length only while the
+    // obstacle being classified has a protection.
+    if (info.invalidation == Invalidation::KeyValue) {
+        const StructureDescriptor* structure = FindStructure(m_state.ProbCodi);
+        const bool protection = structure && structure->protectionSufficient;
+        if (box != Box::EstrLongPlat || protection)
+            StoreBoxValue(m_state, box, ReadNumber(text).value_or(0.0));
     }
     m_entry[Index(box)] = EntryValue::Of(text);
     return true;

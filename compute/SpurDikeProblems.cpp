@@ -12,15 +12,6 @@ namespace {
 // Amplification of the time scale at a margin obstacle.
 constexpr double kMarginAlpha = 4.2;
 
-void ReadSpurDikeComplementary(ProblemState& s, const InputSource& in, const SlotLabels&) {
-    s.EstrFactCurv = ReadBox(in, Box::EstrFactCurv);
-    s.EstrFactFormKs = ReadBox(in, Box::EstrFactFormKs);
-    s.EstrFactFormKb = ReadBox(in, Box::EstrFactFormKb);
-    s.EstrFactFormKl = ReadBox(in, Box::EstrFactFormKl);
-    s.EstrFactAngu = ReadBox(in, Box::EstrFactAngu);
-    s.EstrFactPoro = ReadBox(in, Box::EstrFactPoro);
-}
-
 // The share of the river width that the obstacle closes, m = Lt / B.
 void PrepareContraction(ProblemState& s) {
     const Real Lt = s.EstrAnchEstr, B = s.CaucAnchCauc;
@@ -116,9 +107,7 @@ Real DietzAmplificationProtected(Real m, Real L, Real h) {
     return 1.0 + Exp(-0.1 * L / h) * (12.0 * m * m + 1.75);
 }
 
-const ModelProblem kSpurDikeProblem{ReadSpurDikeComplementary, PrepareContraction, PrepareFactors,
-                                    RunSpurDike};
-const ModelProblem kProtectedSpurDikeProblem{nullptr, PrepareContraction, nullptr,
-                                             RunProtectedSpurDike};
+const ModelProblem kSpurDikeProblem{PrepareContraction, PrepareFactors, RunSpurDike};
+const ModelProblem kProtectedSpurDikeProblem{PrepareContraction, nullptr, RunProtectedSpurDike};
 
 }  // namespace taldor

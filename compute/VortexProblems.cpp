@@ -9,11 +9,6 @@ namespace taldor {
 
 namespace {
 
-void ReadVortexComplementary(ProblemState& s, const InputSource& in, const SlotLabels&) {
-    s.EstrCoefMannPlat = ReadBox(in, Box::EstrCoefMannPlat);
-    s.CaucPoro = ReadBox(in, Box::CaucPoro);
-}
-
 // Below a gate the obstacle is the part of the gate under the water surface, h - a.
 void PrepareGateHeight(ProblemState& s) {
     const Real h = s.FlujTiraRest, a = s.EstrAltuAper;
@@ -126,9 +121,7 @@ Real UpstreamScourSlope(const ProblemState& s) {
     return ArcSin(arg) * 180.0 / Real(M_PI);
 }
 
-const ModelProblem kVortexJumpProblem{ReadVortexComplementary, nullptr, PrepareVortexJump,
-                                      RunVortex};
-const ModelProblem kVortexGateProblem{ReadVortexComplementary, PrepareGateHeight, PrepareVortexGate,
-                                      RunVortex};
+const ModelProblem kVortexJumpProblem{nullptr, PrepareVortexJump, RunVortex};
+const ModelProblem kVortexGateProblem{PrepareGateHeight, PrepareVortexGate, RunVortex};
 
 }  // namespace taldor

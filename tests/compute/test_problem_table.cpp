@@ -62,11 +62,29 @@ TEST(ProblemTable, ResultRowsNameSlotsInUse) {
     }
 }
 
-TEST(ProblemTable, StructurePagesShowStructureBoxes) {
+// The Calculation reads the boxes of the page the user filled, each once.
+TEST(ProblemTable, EachProblemReadsTheBoxesOfItsPage) {
+    for (const ProblemDescriptor& p : ModelProblems()) {
+        std::set<Box> read;
+        for (const ComplementaryRead& r : p.reads) {
+            EXPECT_TRUE(read.insert(r.box).second) << p.code;
+            EXPECT_TRUE(OnPage(p.complementaryRows, r.box)) << p.code;
+        }
+        EXPECT_EQ(read.size(), p.complementaryRows.inputs.size()) << p.code;
+    }
+}
+
+TEST(ProblemTable, StructurePagesShowAndContinueReadsStructureBoxes) {
     std::set<std::int32_t> codes;
     for (const StructureDescriptor& s : Structures()) {
         EXPECT_TRUE(codes.insert(s.code).second) << s.code;
         for (const InputRow& r : s.rows.inputs) EXPECT_EQ(Info(r.box).page, Page::Nivel2);
+        std::set<Box> read(s.reads.begin(), s.reads.end());
+        EXPECT_EQ(read.size(), s.reads.size()) << s.code;
+        EXPECT_EQ(read.size(), s.rows.inputs.size()) << s.code;
+        for (Box box : s.reads) EXPECT_TRUE(OnPage(s.rows, box)) << s.code;
+        // Only an obstacle with a protection shows its length.
+        EXPECT_EQ(OnPage(s.rows, Box::EstrLongPlat), s.protectionSufficient != nullptr) << s.code;
     }
     EXPECT_EQ(codes.size(), 5u);
 }
