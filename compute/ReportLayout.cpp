@@ -1,7 +1,11 @@
 #include "compute/ReportLayout.h"
 
+#include <cmath>
+
 #include "compute/PageRows.h"
 #include "compute/ProblemWizard.h"
+#include "compute/ReportDetails.h"
+#include "compute/Version.h"
 
 namespace taldor {
 
@@ -38,6 +42,9 @@ class LayoutBuilder {
 public:
     explicit LayoutBuilder(ReportLayout& layout) : m_layout(layout) {}
 
+    // The page that add() puts items on.
+    int page = 0;
+
     // A section's heading 20 pixels above its first line, then its lines.
     void section(int index, const Section& sec, const std::vector<Line>& lines) {
         heading(index, sec.heading);
@@ -54,17 +61,43 @@ public:
         }
     }
 
-    void observations(int index, const std::vector<std::string>& lines) {
+    // The observations box and its heading; returns the wrapped lines that do not fit in it.
+    std::vector<std::string> observations(int index, const std::vector<std::string>& lines,
+                                          const ReportMeasurer& measurer) {
         heading(index, kObservationsHeading);
-        std::string text;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (i > 0) text += '\n';
-            text += lines[i];
+        std::vector<std::string> wrapped;
+        for (const std::string& paragraph : lines) {
+            for (std::string& line :
+                 WrapText(measurer, ReportFont::Text, paragraph, kReportObservationsWidth)) {
+                wrapped.push_back(std::move(line));
+            }
         }
-        ReportItem& box = add("qrmObservaciones", text, ReportFont::Text, ReportAnchor::Left,
-                              kReportHeadingLeft, ReportLineTop(index, m_nextLine));
+        const double spacing = measurer.lineSpacing(ReportFont::Text);
+        const std::size_t fit = LinesThatFit(kReportObservationsHeight, spacing);
+        const std::size_t shown = wrapped.size() < fit ? wrapped.size() : fit;
+        ReportItem& box =
+            add("qrmObservaciones", Joined(wrapped, 0, shown), ReportFont::Text, ReportAnchor::Left,
+                kReportHeadingLeft, ReportLineTop(index, m_nextLine));
+        box.kind = ReportItemKind::Block;
         box.width = kReportObservationsWidth;
         box.height = kReportObservationsHeight;
+        box.lineSpacing = spacing;
+        return {wrapped.begin() + static_cast<std::ptrdiff_t>(shown), wrapped.end()};
+    }
+
+    static std::size_t LinesThatFit(double height, double spacing) {
+        if (!(spacing > 0) || height <= 0) return 0;
+        return static_cast<std::size_t>(std::floor((height + 0.01) / spacing));
+    }
+
+    static std::string Joined(const std::vector<std::string>& lines, std::size_t from,
+                              std::size_t to) {
+        std::string text;
+        for (std::size_t i = from; i < to; ++i) {
+            if (i > from) text += '\n';
+            text += lines[i];
+        }
+        return text;
     }
 
     ReportItem& add(std::string name, std::string text, ReportFont font, ReportAnchor anchor, int x,
@@ -76,6 +109,7 @@ public:
         item.anchor = anchor;
         item.x = x;
         item.top = top;
+        item.page = page;
         m_layout.items.push_back(std::move(item));
         return m_layout.items.back();
     }
@@ -101,6 +135,183 @@ std::vector<Line> BoxLines(const ReportSource& source, const PageRows& rows) {
     return lines;
 }
 
+constexpr int kLinePitch = 20;
+
+// Names of the items that every page has once: stem + the page's number from 1.
+std::string PageName(const char* stem, int page) {
+    return stem + std::to_string(page + 1);
+}
+
+// Text that runs on over the pages after the first: a heading at the top of each page it starts
+// or continues on, then lines from 20 pixels lower down to the bottom of the body.
+class PageFlow {
+public:
+    PageFlow(LayoutBuilder& builder, const ReportMeasurer& measurer)
+        : m_b(builder), m_measurer(measurer) {}
+
+    // Starts a new page under a heading; `continued` heads each further page the text needs.
+    void startPage(const std::string& heading, ReportFont font, std::string continued) {
+        m_continued = std::move(continued);
+        newPage(heading, font);
+    }
+
+    // Keeps the next `height` pixels together on one page.
+    void keep(int height) {
+        if (m_y + height > kReportBodyBottom) newPage(m_continued, ReportFont::Heading);
+    }
+
+    void skip(int height) { m_y += height; }
+
+    ReportItem& text(const std::string& name, const std::string& text, ReportFont font,
+                     ReportAnchor anchor, int x) {
+        return m_b.add(name, text, font, anchor, x, m_y);
+    }
+
+    void heading(const std::string& name, const std::string& text) {
+        keep(2 * kLinePitch);  // not alone at the bottom of a page
+        m_b.add(name, text, ReportFont::Heading, ReportAnchor::Left, kReportHeadingLeft, m_y);
+        m_y += kLinePitch;
+    }
+
+    // One line of four columns.
+    void row(const std::string& stem, const DetailRow& r) {
+        keep(kLinePitch);
+        m_b.add(stem + "S", r.symbol, ReportFont::Text, ReportAnchor::Left, kReportSymbolLeft, m_y);
+        m_b.add(stem + "R", r.name, ReportFont::Text, ReportAnchor::Left, kReportParameterLeft,
+                m_y);
+        m_b.add(stem + "V", r.value, ReportFont::Text, ReportAnchor::Right, kReportValueRight, m_y);
+        m_b.add(stem + "U", r.unit, ReportFont::Text, ReportAnchor::Left, kReportUnitLeft, m_y);
+        m_y += kLinePitch;
+    }
+
+    // Lines already broken, as blocks: as many as fit on this page, the rest on the next. The
+    // first block is named `name`, the following ones name + "_2", "_3" ...
+    void lines(const std::string& name, const std::vector<std::string>& lines, int x, int width) {
+        const double spacing = m_measurer.lineSpacing(ReportFont::Text);
+        std::size_t from = 0;
+        int part = 1;
+        while (from < lines.size()) {
+            std::size_t fit = LayoutBuilder::LinesThatFit(kReportBodyBottom - m_y, spacing);
+            if (fit == 0) {
+                newPage(m_continued, ReportFont::Heading);
+                continue;
+            }
+            const std::size_t to = from + fit < lines.size() ? from + fit : lines.size();
+            ReportItem& block = m_b.add(part == 1 ? name : name + "_" + std::to_string(part),
+                                        LayoutBuilder::Joined(lines, from, to), ReportFont::Text,
+                                        ReportAnchor::Left, x, m_y);
+            block.kind = ReportItemKind::Block;
+            block.width = width;
+            block.lineSpacing = spacing;
+            block.height = static_cast<int>(std::ceil(static_cast<double>(to - from) * spacing));
+            m_y += block.height;
+            from = to;
+            ++part;
+        }
+    }
+
+    int y() const { return m_y; }
+
+private:
+    void newPage(const std::string& heading, ReportFont font) {
+        ++m_b.page;
+        m_b.add(PageName("qrlTituloPagina", m_b.page), heading, font, ReportAnchor::Left,
+                kReportHeadingLeft, kReportPageHeadingTop);
+        m_y = kReportPageHeadingTop + (font == ReportFont::Title ? 2 : 1) * kLinePitch;
+    }
+
+    LayoutBuilder& m_b;
+    const ReportMeasurer& m_measurer;
+    std::string m_continued;
+    int m_y = 0;
+};
+
+constexpr const char* kGraphicHeading = "Graphic";
+constexpr const char* kDetailsTitle = "Calculation details";
+constexpr const char* kNoCurve = "No scour-time curve was drawn in this calculation.";
+
+void ChartPage(PageFlow& flow, LayoutBuilder& b, const ReportSource& source) {
+    flow.startPage(kGraphicHeading, ReportFont::Heading, kGraphicHeading);
+    bool drawn = false;
+    for (const SeriesState& series : source.series) drawn = drawn || !series.points.empty();
+    if (!drawn) {
+        flow.text("qrlGraficoVacio", kNoCurve, ReportFont::Text, ReportAnchor::Left,
+                  kReportHeadingLeft);
+        return;
+    }
+    ReportItem& chart = b.add("qrgGrafico", "", ReportFont::Text, ReportAnchor::Left,
+                              kReportChartLeft, kReportChartTop);
+    chart.kind = ReportItemKind::Chart;
+    chart.width = kReportChartWidth;
+    chart.height = kReportChartHeight;
+}
+
+void DetailsPages(PageFlow& flow, const ReportSource& source, const ReportMeasurer& measurer) {
+    const CalculationDetails details =
+        BuildCalculationDetails(source.code, source.state, source.slots, source.roughnessByHeight);
+    flow.startPage(kDetailsTitle, ReportFont::Title, std::string(kDetailsTitle) + " (continued)");
+
+    flow.heading("qrlDetTitulo1", "Flow and sediment fundamentals");
+    for (std::size_t i = 0; i < details.fundamentals.size(); ++i) {
+        flow.row("qrlDetF" + std::to_string(i + 1), details.fundamentals[i]);
+    }
+    if (!details.problem.empty()) {
+        flow.skip(kLinePitch);
+        flow.heading("qrlDetTitulo2", source.title.empty() ? "Model problem" : source.title);
+        for (std::size_t i = 0; i < details.problem.size(); ++i) {
+            flow.row("qrlDetP" + std::to_string(i + 1), details.problem[i]);
+        }
+    }
+    if (!details.formulas.empty()) {
+        flow.skip(kLinePitch);
+        flow.heading("qrlDetTitulo3", "Formulae evaluated");
+        const double spacing = measurer.lineSpacing(ReportFont::Text);
+        for (std::size_t i = 0; i < details.formulas.size(); ++i) {
+            const DetailFormulaText& f = details.formulas[i];
+            const std::vector<std::string> form =
+                WrapText(measurer, ReportFont::Text, f.form, kReportFormulaWidth);
+            // The author with the first line of the form.
+            flow.keep(kLinePitch + static_cast<int>(std::ceil(spacing)));
+            const std::string n = std::to_string(i + 1);
+            flow.text("qrlDetFormula" + n, f.author, ReportFont::Heading, ReportAnchor::Left,
+                      kReportSymbolLeft);
+            flow.skip(kLinePitch);
+            flow.lines("qrmDetFormula" + n, form, kReportFormulaLeft, kReportFormulaWidth);
+            flow.skip(kLinePitch / 2);
+        }
+    }
+    if (!source.notes.empty()) {
+        flow.skip(kLinePitch);
+        flow.heading("qrlDetTitulo4", "Validity and plausibility");
+        for (std::size_t i = 0; i < source.notes.size(); ++i) {
+            flow.lines("qrmDetNota" + std::to_string(i + 1),
+                       WrapText(measurer, ReportFont::Text, source.notes[i],
+                                kReportPageWidth - kReportSymbolLeft - 18),
+                       kReportSymbolLeft, kReportPageWidth - kReportSymbolLeft - 18);
+            flow.skip(kLinePitch / 2);
+        }
+    }
+}
+
+// The header line and the footer of every page.
+void HeadersAndFooters(LayoutBuilder& b, const ReportSource& source, int pageCount) {
+    std::string left = source.calculationName;
+    if (!left.empty() && !source.printedAt.empty()) left += "   ";
+    left += source.printedAt;
+    const std::string program = std::string(kProgramName) + " " + kProgramVersion;
+    for (int p = 0; p < pageCount; ++p) {
+        b.page = p;
+        if (!left.empty()) {
+            b.add(PageName("qrlCabecera", p), left, ReportFont::Text, ReportAnchor::Left,
+                  kReportHeadingLeft, kReportHeaderTop);
+        }
+        b.add(PageName("qrlPrograma", p), program, ReportFont::Text, ReportAnchor::Right,
+              kReportHeaderRight, kReportHeaderTop);
+        b.add(PageName("qrlPagina", p), ReportPageFooter(p + 1, pageCount), ReportFont::Text,
+              ReportAnchor::Right, kReportHeaderRight, kReportFooterTop);
+    }
+}
+
 }  // namespace
 
 const ReportItem* ReportLayout::find(const std::string& name) const {
@@ -108,6 +319,71 @@ const ReportItem* ReportLayout::find(const std::string& name) const {
         if (item.name == name) return &item;
     }
     return nullptr;
+}
+
+std::vector<const ReportItem*> ReportLayout::page(int index) const {
+    std::vector<const ReportItem*> out;
+    for (const ReportItem& item : items) {
+        if (item.page == index) out.push_back(&item);
+    }
+    return out;
+}
+
+std::string ReportPageFooter(int page, int pageCount) {
+    return "page " + std::to_string(page) + " of " + std::to_string(pageCount);
+}
+
+namespace {
+
+// Bytes of the UTF-8 sequence that starts with `lead`.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapText(const ReportMeasurer& measurer, ReportFont font,
+                                  const std::string& paragraph, double width) {
+    const double limit = width + 0.01;
+    std::vector<std::string> lines;
+    std::string line;
+    bool started = false;  // leading spaces of the paragraph stay as typed
+    std::size_t at = 0;
+    while (at <= paragraph.size()) {
+        std::size_t end = paragraph.find(' ', at);
+        if (end == std::string::npos) end = paragraph.size();
+        std::string word = paragraph.substr(at, end - at);
+        at = end + 1;
+        std::string candidate = line;
+        if (started) candidate += ' ';
+        candidate += word;
+        if (measurer.textWidth(font, candidate) <= limit) {
+            line = std::move(candidate);
+            started = true;
+            continue;
+        }
+        if (started && !line.empty()) lines.push_back(line);
+        // A word wider than a line is broken where the line is full, at a character boundary.
+        while (measurer.textWidth(font, word) > limit) {
+            std::size_t cut = SequenceLength(static_cast<unsigned char>(word[0]));
+            for (std::size_t next = cut; next < word.size();) {
+                const std::size_t step = SequenceLength(static_cast<unsigned char>(word[next]));
+                if (measurer.textWidth(font, word.substr(0, next + step)) > limit) break;
+                next += step;
+                cut = next;
+            }
+            if (cut >= word.size()) break;
+            lines.push_back(word.substr(0, cut));
+            word.erase(0, cut);
+        }
+        line = std::move(word);
+        started = true;
+    }
+    if (!started || !line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
 }
 
 int ReportLineTop(int section, int line) {
@@ -125,10 +401,16 @@ ReportSource ReportSourceOf(const ProblemWizard& wizard) {
     source.depthCaption = wizard.depthCaption();
     source.roughnessByHeight = wizard.roughnessByHeight();
     if (results) source.results = results->rows;
+    source.state = wizard.state();
+    source.slots = wizard.panel().slot;
+    for (int k = 0; k < kSlotCount; ++k)
+        source.series[static_cast<std::size_t>(k)] = wizard.series(k);
+    // The notes on validity and plausibility come from the checks of the results once they
+    // exist; until then the details print none.
     return source;
 }
 
-ReportLayout BuildReportLayout(const ReportSource& source) {
+ReportLayout BuildReportLayout(const ReportSource& source, const ReportMeasurer& measurer) {
     ReportLayout layout;
     LayoutBuilder b(layout);
     b.add("qrlProbTipo", source.title, ReportFont::Title, ReportAnchor::Left, kReportTitleLeft,
@@ -158,7 +440,21 @@ ReportLayout BuildReportLayout(const ReportSource& source) {
         results.push_back({row.caption, row.value, row.unit});
     b.section(4, kResults, results);
 
-    if (source.observations) b.observations(5, *source.observations);
+    std::vector<std::string> overflow;
+    if (source.observations) overflow = b.observations(5, *source.observations, measurer);
+
+    PageFlow flow(b, measurer);
+    if (!overflow.empty()) {
+        // What does not fit in the box goes on where it stops, before the chart.
+        flow.startPage(std::string(kObservationsHeading) + " (continued)", ReportFont::Heading,
+                       std::string(kObservationsHeading) + " (continued)");
+        flow.lines("qrmObservaciones_2", overflow, kReportHeadingLeft, kReportObservationsWidth);
+    }
+    ChartPage(flow, b, source);
+    DetailsPages(flow, source, measurer);
+
+    layout.pageCount = b.page + 1;
+    HeadersAndFooters(b, source, layout.pageCount);
     return layout;
 }
 

@@ -1,10 +1,16 @@
 #pragma once
-// The printed report of a calculation window as data: every text item of the one A4 page, with
-// its name, text, font and position, built from what the window shows (never from numbers
-// reformatted out of the problem state). A painter on the Qt side draws it.
+// The printed report of a calculation window as data: every item of its A4 pages, with its name,
+// page, text, font and position. A painter on the Qt side draws it.
+//
+// Page 1 transcribes what the window shows (never numbers reformatted out of the problem state),
+// under a header line with the calculation's name, the date and time and the program's version;
+// observations that do not fit in their box on page 1 continue on the next pages; then come the
+// scour-time chart and the calculation details (every intermediate quantity, the formulae
+// evaluated and the notes on the validity of the results). Every page ends with "page N of M".
 //
 // Positions are report pixels (96 per inch) from the top-left corner of the printable area,
-// that is, inside the 10 mm margins.
+// that is, inside the 10 mm margins. Text that wraps or flows is measured through
+// ReportMeasurer, which the painter's side implements with the printer's font metrics.
 
 #include <array>
 #include <cstdint>
@@ -12,8 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "compute/FormulaPanel.h"
 #include "compute/InputBoxes.h"
+#include "compute/ProblemState.h"
 #include "compute/ResultsRows.h"
+#include "compute/SeriesState.h"
 
 namespace taldor {
 
@@ -30,9 +39,23 @@ struct ReportSource {
     std::vector<ResultRow> results;  // the Results page's rows (row 2 on) as last shown
     // The observations, line for line, when the user gave them.
     std::optional<std::vector<std::string>> observations;
+
+    // The header line: the name the calculation was saved under (empty for one never saved), the
+    // date and time of the report as printed.
+    std::string calculationName;
+    std::string printedAt;
+
+    // The calculation behind the details page: its numbers, the formula slots of the panel and
+    // the chart's series as the Graphic page draws them.
+    ProblemState state;
+    std::array<FormulaSlot, kSlotCount> slots{};
+    std::array<SeriesState, kSlotCount> series{};
+    // Notes on the validity of the results (calibration and validation ranges of each formula,
+    // plausibility of the depths), one paragraph each, printed under the details.
+    std::vector<std::string> notes;
 };
 
-// The source of a calculation window, without observations.
+// The source of a calculation window, without observations, name or date.
 ReportSource ReportSourceOf(const ProblemWizard& wizard);
 
 enum class ReportFont {
@@ -41,26 +64,52 @@ enum class ReportFont {
     Text,     // Arial 10 pt
 };
 
+// Measures text as the painter will draw it, in report pixels.
+class ReportMeasurer {
+public:
+    virtual ~ReportMeasurer() = default;
+    // Advance width of a one-line text (UTF-8).
+    virtual double textWidth(ReportFont font, const std::string& text) const = 0;
+    // Distance from the top of one line of text to the top of the next.
+    virtual double lineSpacing(ReportFont font) const = 0;
+};
+
+// A paragraph broken into lines no wider than `width`: at spaces, and inside a word only when
+// the word alone is wider than a line. An empty paragraph is one empty line.
+std::vector<std::string> WrapText(const ReportMeasurer& measurer, ReportFont font,
+                                  const std::string& paragraph, double width);
+
 // Which edge of a text item its x gives.
 enum class ReportAnchor { Left, Right };
 
+enum class ReportItemKind {
+    Text,   // one line sized to its text
+    Block,  // lines already broken ('\n' between them), one every lineSpacing, in a clipping box
+    Chart,  // the scour-time chart, drawn into the box
+};
+
 struct ReportItem {
     std::string name;  // qrlProbTipo, qrlTitulo0, qrlN2P3V, qrmObservaciones, ...
-    std::string text;  // for the observations box its lines joined by '\n'
+    std::string text;  // for a block its lines joined by '\n'
     ReportFont font = ReportFont::Text;
     ReportAnchor anchor = ReportAnchor::Left;
     int x = 0;  // left edge, or right edge for ReportAnchor::Right
     int top = 0;
-    // The observations box has a fixed size and wraps and clips its text; the other items size
-    // themselves to their text (0 here).
+    // Blocks and the chart have a fixed box; text items size themselves to their text (0 here).
     int width = 0;
     int height = 0;
+    int page = 0;  // 0-based
+    ReportItemKind kind = ReportItemKind::Text;
+    double lineSpacing = 0;  // of a block
 };
 
 struct ReportLayout {
     std::vector<ReportItem> items;
+    int pageCount = 1;
     // The item of that name, or nullptr.
     const ReportItem* find(const std::string& name) const;
+    // The items of one page, in drawing order.
+    std::vector<const ReportItem*> page(int index) const;
 };
 
 // Placement of the report's columns and sections.
@@ -72,9 +121,34 @@ constexpr int kReportValueRight = 550;
 constexpr int kReportUnitLeft = 600;
 constexpr int kReportObservationsWidth = 490;
 constexpr int kReportObservationsHeight = 85;
+// The printable area of A4 inside 10 mm margins: 190 x 277 mm.
+constexpr int kReportPageWidth = 718;
+constexpr int kReportPageHeight = 1046;
+// The header line on every page, above the title; the footer "page N of M" at the bottom.
+constexpr int kReportHeaderTop = 8;
+constexpr int kReportHeaderRight = 700;
+constexpr int kReportFooterTop = 1020;
+// The pages after the first: a heading at the title's height, text from 20 below it down to the
+// body's bottom.
+constexpr int kReportPageHeadingTop = 50;
+constexpr int kReportBodyBottom = 1000;
+// Columns of the details page: symbol, name (kReportParameterLeft), value (right edge at
+// kReportValueRight), unit (kReportUnitLeft); formulae and notes indented under their titles.
+constexpr int kReportSymbolLeft = 80;
+constexpr int kReportFormulaLeft = 100;
+constexpr int kReportFormulaWidth = 600;
+// The chart on its page.
+constexpr int kReportChartLeft = 60;
+constexpr int kReportChartTop = 80;
+constexpr int kReportChartWidth = 640;
+constexpr int kReportChartHeight = 420;
+
 // Top of row line n (counted through all sections from 1) in section s.
 int ReportLineTop(int section, int line);
 
-ReportLayout BuildReportLayout(const ReportSource& source);
+// "page 2 of 3"
+std::string ReportPageFooter(int page, int pageCount);
+
+ReportLayout BuildReportLayout(const ReportSource& source, const ReportMeasurer& measurer);
 
 }  // namespace taldor

@@ -6,7 +6,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QTextLayout>
+
+#include "output/ReportChart.h"
 
 namespace taldor::output {
 
@@ -19,50 +20,10 @@ QFont Arial(double points) {
     return f;
 }
 
-// The laid-out lines of the observations box, in report pixels scaled to the device.
-struct WrappedLine {
-    QString text;
-    double y;  // top of the line within the box, in device pixels
-};
-
-std::vector<WrappedLine> WrapObservations(const QString& text, const QFont& font,
-                                          QPaintDevice* device, double scale) {
-    const double width = kReportObservationsWidth * scale;
-    const double height = kReportObservationsHeight * scale;
-    std::vector<WrappedLine> lines;
-    double y = 0;
-    const QFontMetricsF metrics(font, device);
-    for (const QString& paragraph : text.split('\n')) {
-        QTextLayout layout(paragraph, font, device);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        bool any = false;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            any = true;
-            if (y + metrics.height() > height + 0.01) {
-                layout.endLayout();
-                return lines;
-            }
-            lines.push_back({paragraph.mid(line.textStart(), line.textLength()), y});
-            y += metrics.lineSpacing();
-        }
-        layout.endLayout();
-        if (!any) {
-            // An empty line of the text takes its place in the box.
-            if (y + metrics.height() > height + 0.01) return lines;
-            lines.push_back({QString(), y});
-            y += metrics.lineSpacing();
-        }
-    }
-    return lines;
-}
-
-double DeviceDpi(QPaintDevice& device) {
-    if (auto* printer = dynamic_cast<QPrinter*>(&device)) return printer->resolution();
-    return device.logicalDpiY();
+double DeviceDpi(QPaintDevice* device) {
+    if (!device) return kReportDpi;
+    if (auto* printer = dynamic_cast<QPrinter*>(device)) return printer->resolution();
+    return device->logicalDpiY();
 }
 
 }  // namespace
@@ -97,58 +58,85 @@ QFont ReportQFont(taldor::ReportFont font) {
     return Arial(10);
 }
 
-QStringList ObservationLinesShown(const QString& text, QPaintDevice* device) {
-    const double scale = device ? device->logicalDpiY() / kReportDpi : 1.0;
-    QStringList shown;
-    for (const WrappedLine& line :
-         WrapObservations(text, ReportQFont(taldor::ReportFont::Text), device, scale)) {
-        shown << line.text;
-    }
-    return shown;
+ReportTextMeasurer::ReportTextMeasurer(QPaintDevice* device)
+    : m_device(device), m_scale(DeviceDpi(device) / kReportDpi) {}
+
+double ReportTextMeasurer::textWidth(taldor::ReportFont font, const std::string& text) const {
+    const QFontMetricsF metrics(ReportQFont(font), m_device);
+    return metrics.horizontalAdvance(QString::fromStdString(text)) / m_scale;
 }
 
-void PaintReport(QPainter& painter, const taldor::ReportLayout& layout, double dpi) {
+double ReportTextMeasurer::lineSpacing(taldor::ReportFont font) const {
+    const QFontMetricsF metrics(ReportQFont(font), m_device);
+    return metrics.lineSpacing() / m_scale;
+}
+
+void PaintReportPage(QPainter& painter, const taldor::ReportLayout& layout, int page, double dpi,
+                     const ReportChartPainter& chart) {
     const double scale = dpi / kReportDpi;
     QPaintDevice* device = painter.device();
     painter.save();
-    painter.setPen(Qt::black);
-    for (const taldor::ReportItem& item : layout.items) {
-        const QFont font = ReportQFont(item.font);
+    for (const taldor::ReportItem* item : layout.page(page)) {
+        const QRectF box(item->x * scale, item->top * scale, item->width * scale,
+                         item->height * scale);
+        if (item->kind == taldor::ReportItemKind::Chart) {
+            if (chart) {
+                painter.save();
+                chart(painter, box, QSizeF(item->width, item->height));
+                painter.restore();
+            }
+            continue;
+        }
+        const QFont font = ReportQFont(item->font);
         const QFontMetricsF metrics(font, device);
         painter.setFont(font);
-        const QString text = QString::fromStdString(item.text);
-        const double top = item.top * scale;
-        if (item.width > 0) {
-            const double left = item.x * scale;
+        painter.setPen(Qt::black);
+        const QString text = QString::fromStdString(item->text);
+        if (item->kind == taldor::ReportItemKind::Block) {
+            // The lines were broken by the layout, measured with these fonts on this device.
             painter.save();
-            painter.setClipRect(QRectF(left, top, item.width * scale, item.height * scale));
-            for (const WrappedLine& line : WrapObservations(text, font, device, scale)) {
-                painter.drawText(QPointF(left, top + line.y + metrics.ascent()), line.text);
+            painter.setClipRect(box);
+            const QStringList lines = text.split('\n');
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const double top = box.top() + static_cast<double>(i) * item->lineSpacing * scale;
+                painter.drawText(QPointF(box.left(), top + metrics.ascent()), lines[i]);
             }
             painter.restore();
             continue;
         }
         if (text.isEmpty()) continue;
-        double left = item.x * scale;
-        if (item.anchor == taldor::ReportAnchor::Right) left -= metrics.horizontalAdvance(text);
-        painter.drawText(QPointF(left, top + metrics.ascent()), text);
+        double left = box.left();
+        if (item->anchor == taldor::ReportAnchor::Right) left -= metrics.horizontalAdvance(text);
+        painter.drawText(QPointF(left, box.top() + metrics.ascent()), text);
     }
     painter.restore();
 }
 
-void PaintReport(QPaintDevice& device, const taldor::ReportLayout& layout) {
-    QPainter painter(&device);
-    PaintReport(painter, layout, DeviceDpi(device));
+void PaintReport(QPrinter& printer, const taldor::ReportLayout& layout,
+                 const ReportChartPainter& chart) {
+    QPainter painter(&printer);
+    for (int page = 0; page < layout.pageCount; ++page) {
+        if (page > 0) printer.newPage();
+        PaintReportPage(painter, layout, page, printer.resolution(), chart);
+    }
 }
 
-bool WriteReportPdf(const taldor::ReportLayout& layout, const QString& path) {
+bool WriteReportPdf(const taldor::ReportSource& source, const QString& path) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     SetUpReportPrinter(printer);
+    const taldor::ReportLayout layout =
+        taldor::BuildReportLayout(source, ReportTextMeasurer(&printer));
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    PaintReport(painter, layout, printer.resolution());
+    const ReportChartPainter chart = [&source](QPainter& p, const QRectF& box, const QSizeF& size) {
+        PaintReportChart(p, box, size, source.series);
+    };
+    for (int page = 0; page < layout.pageCount; ++page) {
+        if (page > 0 && !printer.newPage()) return false;
+        PaintReportPage(painter, layout, page, printer.resolution(), chart);
+    }
     return painter.end();
 }
 

@@ -1,5 +1,6 @@
 #include "output/ReportPreview.h"
 
+#include <QDateTime>
 #include <QDialog>
 
 #include "compute/ProblemWizard.h"
@@ -10,8 +11,10 @@
 
 namespace taldor::output {
 
-void ShowReport(QWidget* parent, const taldor::ProblemWizard& wizard) {
+void ShowReport(QWidget* parent, const taldor::ProblemWizard& wizard,
+                const std::string& calculationName) {
     taldor::ReportSource source = taldor::ReportSourceOf(wizard);
+    source.calculationName = calculationName;
     {
         // Cancelling the observations does not cancel the report: it is printed without them.
         TfrmObservaciones observations(parent);
@@ -19,7 +22,9 @@ void ShowReport(QWidget* parent, const taldor::ProblemWizard& wizard) {
             source.observations = observations.lines();
         }
     }
-    TfrmReporte report(taldor::BuildReportLayout(source));
+    // The moment the report is made, to the minute, in the local time of the machine.
+    source.printedAt = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString();
+    TfrmReporte report(source);
     report.preview(parent);
 }
 

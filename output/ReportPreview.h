@@ -1,6 +1,8 @@
 #pragma once
-// The "Report" command of the Results page: asks for observations, builds the one-page report
-// from what the calculation window shows, and previews it for printing.
+// The "Report" command of the Results page: asks for observations, builds the report from what
+// the calculation window shows and from its calculation, and previews it for printing.
+
+#include <string>
 
 class QWidget;
 
@@ -10,6 +12,8 @@ class ProblemWizard;
 
 namespace taldor::output {
 
-void ShowReport(QWidget* parent, const taldor::ProblemWizard& wizard);
+// `calculationName` is the name the calculation was saved under, empty for one never saved.
+void ShowReport(QWidget* parent, const taldor::ProblemWizard& wizard,
+                const std::string& calculationName = {});
 
 }  // namespace taldor::output

@@ -3,20 +3,35 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 
+#include "output/ReportChart.h"
 #include "output/ReportPainter.h"
 #include "ui/Modal.h"
 
 namespace taldor::output {
 
-TfrmReporte::TfrmReporte(taldor::ReportLayout layout)
-    : m_layout(std::move(layout)), m_printer(QPrinter::HighResolution) {
-    SetUpReportPrinter(m_printer);
-    m_printer.setDocName("Report");
+namespace {
+
+QPrinter& SetUp(QPrinter& printer) {
+    SetUpReportPrinter(printer);
+    printer.setDocName("Report");
+    return printer;
 }
 
+}  // namespace
+
+TfrmReporte::TfrmReporte(const taldor::ReportSource& source)
+    : m_printer(QPrinter::HighResolution),
+      m_layout(taldor::BuildReportLayout(source, ReportTextMeasurer(&SetUp(m_printer)))),
+      m_series(source.series) {}
+
 void TfrmReporte::connectPreview(QPrintPreviewDialog& preview) {
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [this](QPrinter* printer) { PaintReport(*printer, m_layout); });
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview, [this](QPrinter* printer) {
+            PaintReport(*printer, m_layout,
+                        [this](QPainter& painter, const QRectF& box, const QSizeF& size) {
+                            PaintReportChart(painter, box, size, m_series);
+                        });
+        });
 }
 
 void TfrmReporte::preview(QWidget* parent) {

@@ -1,8 +1,9 @@
 #pragma once
-// The report of one press of "Report" (TfrmReporte): its page layout and the A4 printer it is
-// previewed and printed on (qrReporte).
+// The report of one press of "Report" (TfrmReporte): the A4 printer it is previewed and printed
+// on (qrReporte), its page layout measured on that printer, and the series of its chart.
 
 #include <QPrinter>
+#include <array>
 
 #include "compute/ReportLayout.h"
 
@@ -13,19 +14,20 @@ namespace taldor::output {
 
 class TfrmReporte {
 public:
-    explicit TfrmReporte(taldor::ReportLayout layout);
+    explicit TfrmReporte(const taldor::ReportSource& source);
 
     const taldor::ReportLayout& layout() const { return m_layout; }
     QPrinter& printer() { return m_printer; }
 
-    // The preview window over the report's printer; its paintRequested draws the page.
+    // The preview window over the report's printer; its paintRequested draws the pages.
     void connectPreview(QPrintPreviewDialog& preview);
     // Shows the preview modally through the modal seam; returns when it is closed.
     void preview(QWidget* parent);
 
 private:
-    taldor::ReportLayout m_layout;
     QPrinter m_printer;
+    taldor::ReportLayout m_layout;
+    std::array<taldor::SeriesState, taldor::kSlotCount> m_series;
 };
 
 }  // namespace taldor::output

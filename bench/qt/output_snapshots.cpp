@@ -80,10 +80,9 @@ int main(int argc, char** argv) {
             "Line 5",
             "Line 6",
             "Line 7"};
-        taldor::output::WriteReportPdf(taldor::BuildReportLayout(source),
-                                       out + "/report_" + code + ".pdf");
+        taldor::output::WriteReportPdf(source, out + "/report_" + code + ".pdf");
         if (results.code == taldor::kCodePlungingJet) {
-            taldor::output::TfrmReporte report(taldor::BuildReportLayout(source));
+            taldor::output::TfrmReporte report(source);
             QPrintPreviewDialog preview(&report.printer());
             report.connectPreview(preview);
             preview.resize(900, 1000);

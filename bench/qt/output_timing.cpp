@@ -158,8 +158,7 @@ int main(int argc, char** argv) {
     taldor::ReportSource source = taldor::ReportSourceOf(window.wizard);
     source.observations = std::vector<std::string>{"Observations of the engineer."};
     const QString pdf = dir.filePath("report.pdf");
-    Print("report: layout built and page rendered to PDF", Time(repeats, [&] {
-              taldor::output::WriteReportPdf(taldor::BuildReportLayout(source), pdf);
-          }));
+    Print("report: layout built and page rendered to PDF",
+          Time(repeats, [&] { taldor::output::WriteReportPdf(source, pdf); }));
     return 0;
 }

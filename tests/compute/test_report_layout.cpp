@@ -10,10 +10,15 @@
 
 #include "compute/Classification.h"
 #include "compute/ReportLayout.h"
+#include "tests/compute/FakeReportMeasurer.h"
 #include "tests/support/CaseRoads.h"
 
 namespace taldor {
 namespace {
+
+ReportLayout BuildReportLayout(const ReportSource& source) {
+    return taldor::BuildReportLayout(source, testing::FakeReportMeasurer());
+}
 
 ReportSource SourceForCode(std::int32_t code) {
     ReportSource source;

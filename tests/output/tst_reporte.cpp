@@ -1,10 +1,13 @@
 // The printed report: the "Report" command through the modal seam (observations dialog, then
-// the preview), and the page it prints, read back from the PDF with pdftotext.
+// the preview), and the pages it prints, read back from the PDF with pdftotext: the transcript
+// of the window under its header line, observations flowing on, the chart in vector form, the
+// calculation details, "page N of M" on every page.
 //
 // Positions on paper are worked by hand: the printable area starts 10 mm (28.35 pt) from the
 // page's top-left corner, and a report pixel is 1/96 inch, 0.75 pt.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -17,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "compute/ReportDetails.h"
+#include "compute/Version.h"
 #include "output/ReportPainter.h"
 #include "output/ReportPreview.h"
 #include "output/untObservaciones.h"
@@ -46,9 +51,19 @@ struct Word {
     double xMin, yMin, xMax, yMax;
 };
 
+// The text of one page (from 1).
+QString PageText(const QString& pdf, int page) {
+    return PdfText(pdf, {"-layout", "-f", QString::number(page), "-l", QString::number(page)});
+}
+
+int PdfPages(const QString& pdf) {
+    return int(PdfText(pdf, {}).count('\f'));
+}
+
+// The words of page 1 with their boxes.
 QList<Word> PdfWords(const QString& pdf) {
     QList<Word> words;
-    const QString html = PdfText(pdf, {"-bbox"});
+    const QString html = PdfText(pdf, {"-bbox", "-f", "1", "-l", "1"});
     static const QRegularExpression re(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
         "yMax=\"([\\d.]+)\">([^<]*)</word>");
@@ -68,6 +83,18 @@ const Word* FindWord(const QList<Word>& words, const QString& text, double below
     return nullptr;
 }
 
+// One road per model problem.
+using RoadOf = taldor::testing::CaseRoad (*)();
+const std::vector<RoadOf>& EveryRoad() {
+    static const std::vector<RoadOf> roads = {
+        taldor::testing::StepRoad,        taldor::testing::PlungingJetRoad,
+        taldor::testing::WideCulvertRoad, taldor::testing::NarrowCulvertRoad,
+        taldor::testing::VortexRoad,      taldor::testing::GateVortexRoad,
+        taldor::testing::SpurDikeRoad,    taldor::testing::ProtectedSpurDikeRoad,
+        taldor::testing::PierRoad};
+    return roads;
+}
+
 // How the user answers the observations dialog.
 struct Observations {
     QString typed;         // typed into the text box ("\b" is a backspace)
@@ -78,7 +105,7 @@ struct Observations {
 // a PDF file instead of showing it. Returns the PDF's path; `previewPages` the preview's count.
 QString ReportToPdf(const taldor::ProblemWizard& wizard, const Observations& answer,
                     const QString& pdf, int* previewPages = nullptr,
-                    QStringList* dialogOrder = nullptr) {
+                    QStringList* dialogOrder = nullptr, const std::string& name = {}) {
     taldor::ui::RecordingModalHandler modal;
     modal.onDialog = [&](QDialog* dialog) -> int {
         if (dialogOrder) dialogOrder->append(dialog->metaObject()->className());
@@ -114,7 +141,7 @@ QString ReportToPdf(const taldor::ProblemWizard& wizard, const Observations& ans
         }
         return QDialog::Rejected;
     };
-    taldor::output::ShowReport(nullptr, wizard);
+    taldor::output::ShowReport(nullptr, wizard, name);
     return pdf;
 }
 
@@ -128,30 +155,68 @@ private Q_SLOTS:
         QVERIFY2(!taldor::testing::TopLevelWidgetsLeft(), "a top-level widget leaked");
     }
 
-    void reportGoesThroughTheSeamAndPreviewsOnePage();
+    void reportGoesThroughTheSeamAndPreviewsEveryPage();
+    void headerLineAndPageNumbersOnEveryPage();
     void plungingJetPrintsTitleInputsAndResults();
     void itemsStandWhereTheLayoutPutsThem();
     void protectedSpurDikeHasAnEmptyComplementarySection();
     void observations_data();
     void observations();
-    void observationsCutAtTheBoxsHeight();
+    void observationsFlowOntoTheNextPage();
     void observationsWrapAtTheBoxsWidth();
+    void chartPageInVectorForm();
+    void chartPageWithoutCurve();
+    void detailsListEveryIntermediateQuantity_data();
+    void detailsListEveryIntermediateQuantity();
     void fonts();
 
 private:
     QTemporaryDir m_dir;
 };
 
-void TestReporte::reportGoesThroughTheSeamAndPreviewsOnePage() {
+void TestReporte::reportGoesThroughTheSeamAndPreviewsEveryPage() {
     taldor::RecordedWindow window;
     taldor::testing::Drive(window, taldor::testing::StepRoad());
     int pages = 0;
     QStringList order;
     const QString pdf = ReportToPdf(window.wizard, {}, m_dir.filePath("seam.pdf"), &pages, &order);
     QCOMPARE(order, (QStringList{"taldor::output::TfrmObservaciones", "QPrintPreviewDialog"}));
-    QCOMPARE(pages, 1);
+    // The transcript, the chart, the calculation details.
+    QCOMPARE(pages, 3);
     QVERIFY(QFile::exists(pdf));
-    QVERIFY(PdfText(pdf).contains("Problem of the Step"));
+    QCOMPARE(PdfPages(pdf), 3);
+    QVERIFY(PageText(pdf, 1).contains("Problem of the Step"));
+    QVERIFY(PageText(pdf, 2).contains("Graphic"));
+    QVERIFY(PageText(pdf, 3).contains("Calculation details"));
+}
+
+void TestReporte::headerLineAndPageNumbersOnEveryPage() {
+    taldor::RecordedWindow window;
+    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    const QDateTime before = QDateTime::currentDateTime();
+    const QString pdf =
+        ReportToPdf(window.wizard, {}, m_dir.filePath("header.pdf"), nullptr, nullptr, "Weir 12");
+    const QDateTime after = QDateTime::currentDateTime();
+    static const QRegularExpression header(
+        "^\\s*Weir 12 +(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d) +taldor " +
+        QRegularExpression::escape(taldor::kProgramVersion) + "\\s*$");
+    QCOMPARE(PdfPages(pdf), 3);
+    for (int page = 1; page <= 3; ++page) {
+        QStringList lines = PageText(pdf, page).split('\n');
+        lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+        QVERIFY(!lines.isEmpty());
+        // The header line first, the page's number last.
+        const auto m = header.match(lines.first());
+        QVERIFY2(m.hasMatch(), qPrintable(lines.first()));
+        const QDateTime printed = QDateTime::fromString(m.captured(1), "yyyy-MM-dd HH:mm");
+        QVERIFY(printed.isValid());
+        QVERIFY(printed >= before.addSecs(-60) && printed <= after);
+        QCOMPARE(lines.last().trimmed(), QString("page %1 of 3").arg(page));
+    }
+    // The title keeps its place under the header.
+    const Word* title = FindWord(PdfWords(pdf), "Problem");
+    QVERIFY(title);
+    QVERIFY(qAbs(title->yMin - PxToPt(50)) < 2.5);
 }
 
 void TestReporte::plungingJetPrintsTitleInputsAndResults() {
@@ -303,32 +368,133 @@ void TestReporte::observations() {
     QVERIFY(!text.contains("Not printed"));
 }
 
-void TestReporte::observationsCutAtTheBoxsHeight() {
-    // Twelve lines of 10 pt text in an 85-pixel box: about five fit; the rest is not printed.
+void TestReporte::observationsFlowOntoTheNextPage() {
+    // Twelve lines of 10 pt text in an 85-pixel box: five fit (lines 15.3 px apart); the rest
+    // goes on at the top of page 2, before the chart.
     QString typed;
     for (int i = 1; i <= 12; ++i) typed += QString("Line %1\n").arg(i, 2, 10, QChar('0'));
     taldor::RecordedWindow window;
     taldor::testing::Drive(window, taldor::testing::StepRoad());
-    const QString text = PdfText(ReportToPdf(window.wizard, {typed}, m_dir.filePath("cut.pdf")));
-    for (int i = 1; i <= 4; ++i) QVERIFY(text.contains(QString("Line 0%1").arg(i)));
-    for (int i = 7; i <= 12; ++i)
-        QVERIFY(!text.contains(QString("Line %1").arg(i, 2, 10, QChar('0'))));
+    const QString pdf = ReportToPdf(window.wizard, {typed}, m_dir.filePath("flow.pdf"));
+    QCOMPARE(PdfPages(pdf), 4);
+    const QString first = PageText(pdf, 1);
+    const QString second = PageText(pdf, 2);
+    for (int i = 1; i <= 12; ++i) {
+        const QString line = QString("Line %1").arg(i, 2, 10, QChar('0'));
+        QVERIFY2((i <= 5 ? first : second).contains(line), qPrintable(line));
+        QVERIFY2(!(i <= 5 ? second : first).contains(line), qPrintable(line));
+    }
+    QVERIFY(second.contains("Observations (continued)"));
+    QVERIFY(second.indexOf("Line 06") < second.indexOf("Line 12"));
+    QVERIFY(PageText(pdf, 3).contains("Graphic"));
+    QVERIFY(PageText(pdf, 4).contains("page 4 of 4"));
 }
 
 void TestReporte::observationsWrapAtTheBoxsWidth() {
     QPrinter printer(QPrinter::HighResolution);
     taldor::output::SetUpReportPrinter(printer);
-    const QString sentence =
+    const taldor::output::ReportTextMeasurer measurer(&printer);
+    const std::string sentence =
         "The bed downstream of the sill was armoured with coarse gravel after the last flood, "
         "so the equilibrium depth is expected to be reached slowly.";
-    const QStringList lines = taldor::output::ObservationLinesShown(sentence, &printer);
+    const std::vector<std::string> lines =
+        taldor::WrapText(measurer, taldor::ReportFont::Text, sentence, 490);
     QVERIFY(lines.size() >= 2);
-    QCOMPARE(lines.join("").simplified().remove(' '), QString(sentence).remove(' '));
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : " ") + line;
+    QCOMPARE(joined, sentence);
+    // Each line within the box's width as the printer measures it, and the next word would not
+    // have fitted.
     const QFontMetricsF metrics(taldor::output::ReportQFont(taldor::ReportFont::Text), &printer);
     const double boxWidth = 490 * printer.resolution() / 96.0;
-    for (const QString& line : lines)
-        QVERIFY(metrics.horizontalAdvance(line.trimmed()) <= boxWidth);
-    QVERIFY(taldor::output::ObservationLinesShown("", &printer) == QStringList{QString()});
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QString line = QString::fromStdString(lines[i]);
+        QVERIFY(metrics.horizontalAdvance(line) <= boxWidth + 1);
+        if (i + 1 < lines.size()) {
+            const QString next = QString::fromStdString(lines[i + 1]).section(' ', 0, 0);
+            QVERIFY(metrics.horizontalAdvance(line + " " + next) > boxWidth);
+        }
+    }
+}
+
+void TestReporte::chartPageInVectorForm() {
+    taldor::RecordedWindow window;
+    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    QVERIFY(!window.wizard.series(0).points.empty());
+    const QString pdf = ReportToPdf(window.wizard, {}, m_dir.filePath("chart.pdf"));
+    // The chart's texts are text on paper, its lines are paths: the page holds no picture.
+    const QString page = PageText(pdf, 2);
+    for (const char* text : {"Graphic", "Instantaneous scour depth", "Time (hrs)",
+                             "Maximum scour depth (m)", "Bornmann & Julien", "Fahlbusch"}) {
+        QVERIFY2(page.contains(text), text);
+    }
+    QProcess images;
+    images.start(TALDOR_PDFIMAGES, {"-list", pdf});
+    QVERIFY(images.waitForFinished(20000));
+    const QStringList listed =
+        QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(listed.size(), 2);  // the two heading lines of the listing, no image
+}
+
+void TestReporte::chartPageWithoutCurve() {
+    // A bridge pier whose flow is below the time scale's critical velocity draws no curve.
+    taldor::RecordedWindow window;
+    taldor::testing::CaseRoad road = taldor::testing::PierRoad();
+    road.boxes.push_back({Box::FlujCaud, "100"});
+    taldor::testing::Drive(window, road);
+    QVERIFY(window.wizard.results().has_value());
+    for (int k = 0; k < 4; ++k) QVERIFY(window.wizard.series(k).points.empty());
+    const QString pdf = ReportToPdf(window.wizard, {}, m_dir.filePath("nochart.pdf"));
+    QCOMPARE(PdfPages(pdf), 3);
+    const QString page = PageText(pdf, 2);
+    QVERIFY(page.contains("No scour-time curve was drawn in this calculation."));
+    QVERIFY(!page.contains("Instantaneous scour depth"));
+}
+
+void TestReporte::detailsListEveryIntermediateQuantity_data() {
+    QTest::addColumn<int>("road");
+    const auto& roads = EveryRoad();
+    for (int i = 0; i < int(roads.size()); ++i) QTest::newRow(roads[i]().name) << i;
+}
+
+void TestReporte::detailsListEveryIntermediateQuantity() {
+    QFETCH(int, road);
+    taldor::RecordedWindow window;
+    taldor::testing::Drive(window, EveryRoad()[std::size_t(road)]());
+    const QString pdf = ReportToPdf(window.wizard, {}, m_dir.filePath("details.pdf"));
+    QCOMPARE(PdfPages(pdf), 3);
+    const QString text = PageText(pdf, 3);
+    const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+    QVERIFY(text.contains("Calculation details"));
+    QVERIFY(text.contains("Flow and sediment fundamentals"));
+
+    const taldor::ProblemState& s = window.wizard.state();
+    const taldor::CalculationDetails details = taldor::BuildCalculationDetails(
+        s.ProbCodi, s, window.wizard.panel().slot, window.wizard.roughnessByHeight());
+    QVERIFY(details.fundamentals.size() == 15);
+    QVERIFY(!details.problem.empty());
+    // Each quantity on a line of its own: symbol, name, value and unit, in the table's order.
+    int at = 0;
+    std::vector<taldor::DetailRow> rows = details.fundamentals;
+    rows.insert(rows.end(), details.problem.begin(), details.problem.end());
+    for (const taldor::DetailRow& r : rows) {
+        const QRegularExpression re(
+            "^\\s*" + QRegularExpression::escape(QString::fromStdString(r.symbol)) + " +" +
+            QRegularExpression::escape(QString::fromStdString(r.name)) + " +" +
+            QRegularExpression::escape(QString::fromStdString(r.value)) + " +" +
+            QRegularExpression::escape(QString::fromStdString(r.unit)) + "\\s*$");
+        while (at < lines.size() && !re.match(lines[at]).hasMatch()) ++at;
+        QVERIFY2(at < lines.size(),
+                 qPrintable("not printed in order: " + re.pattern() + "\n" + text));
+        ++at;
+    }
+    // Each evaluated formula: its author, then its published form.
+    const QString flat = text.simplified();
+    for (const taldor::DetailFormulaText& f : details.formulas) {
+        const QString author = QString::fromStdString(f.author);
+        const QString form = QString::fromStdString(f.form).simplified();
+        QVERIFY2(flat.contains(author + " " + form.left(20)), qPrintable(author + ": " + form));
+    }
 }
 
 void TestReporte::fonts() {
