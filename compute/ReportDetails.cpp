@@ -207,7 +207,7 @@ const std::map<std::int32_t, ProblemDetails>& Table() {
 
 DetailRow RowOf(const DetailQuantity& q, const ProblemState& s, const SlotsEvaluated& slots) {
     const bool computed = q.computed == nullptr || q.computed(s, slots);
-    return {q.symbol, q.name, computed ? FormatSignificant(s.*q.field, 4) : kNotComputed, q.unit};
+    return {q.symbol, q.name, computed ? FormatQuantity(s.*q.field, 4) : kNotComputed, q.unit};
 }
 
 }  // namespace
@@ -255,7 +255,7 @@ CalculationDetails BuildCalculationDetails(std::int32_t code, const ProblemState
     return details;
 }
 
-std::string FormatSignificant(double x, int digits) {
+std::string FormatQuantity(double x, int digits) {
     if (x == 0.0) return "0";
     if (!std::isfinite(x)) return std::isnan(x) ? "nan" : (x > 0 ? "inf" : "-inf");
     const int precision = digits > 1 ? digits - 1 : 0;

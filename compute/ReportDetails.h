@@ -80,6 +80,6 @@ CalculationDetails BuildCalculationDetails(std::int32_t code, const ProblemState
 // x with `digits` significant digits: fixed-point between 0.001 and 100000 ("0.05500",
 // "2150", "1.650"), otherwise with an exponent ("1.000e-06", "6.000e+06"); "0" for zero. The
 // decimal point is always ".", whatever the locale.
-std::string FormatSignificant(double x, int digits);
+std::string FormatQuantity(double x, int digits);
 
 }  // namespace taldor

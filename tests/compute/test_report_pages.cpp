@@ -49,7 +49,7 @@ std::vector<std::string> Split(const std::string& text) {
 
 // ---- Numbers and wrapping ------------------------------------------------------------------
 
-TEST(FormatSignificant, FourDigitsFixedOrWithExponent) {
+TEST(FormatQuantity, FourSignificantDigitsFixedOrWithExponent) {
     struct Case {
         double x;
         const char* expected;
@@ -71,7 +71,7 @@ TEST(FormatSignificant, FourDigitsFixedOrWithExponent) {
         {std::numeric_limits<double>::infinity(), "inf"},
         {std::nan(""), "nan"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FormatSignificant(c.x, 4), c.expected) << c.x;
+    for (const Case& c : cases) EXPECT_EQ(FormatQuantity(c.x, 4), c.expected) << c.x;
 }
 
 TEST(WrapText, BreaksAtSpacesAndInsideOverlongWords) {
