@@ -1,5 +1,7 @@
 #include "compute/ModelProblems.h"
 
+#include <cmath>
+
 #include "compute/Classification.h"
 #include "compute/CulvertProblems.h"
 #include "compute/JetProblems.h"
@@ -15,6 +17,70 @@ namespace {
 constexpr CategoryRow kBedRow1{"lblCateN3Cauc", "RIVER BED", 1, 1};
 constexpr CategoryRow kSedimentRow1{"lblCateN3Sedi", "SEDIMENT", 1, 1};
 constexpr CategoryRow kFlowRow3{"lblCateN3Fluj", "FLOW", 3, 2};
+
+// ---- Intermediate quantities ------------------------------------------------------------------
+
+using PS = ProblemState;
+using Evaluated = std::array<bool, kSlotCount>;
+
+// When a quantity that a routine writes only under a condition was computed; each mirrors the
+// routine's condition.
+
+// Time scale A of the jets and culverts: only while the amplified mean velocity exceeds the
+// critical erosion velocity, alpha U > Uc.
+bool TimeScaleAComputed(const PS& s, const Evaluated&) {
+    return s.FlujCoefAlfa * s.FlujVeloMedi > s.OutpVeloCritEros;
+}
+// The step's also needs Bornmann & Julien's depth below the jump to exceed the flow depth.
+bool StepTimeScaleComputed(const PS& s, const Evaluated& slots) {
+    return TimeScaleAComputed(s, slots) && s.FlujTiraRest < s.OutpErosMaxi1;
+}
+// Time scale B of the pier: while sqrt(2) U > Uc.
+bool PierTimeScaleComputed(const PS& s, const Evaluated&) {
+    return std::sqrt(2.0) * s.FlujVeloMedi > s.OutpVeloCritEros;
+}
+// Time scale C of the confined vortex and the spur dike: for a positive alpha.
+bool TimeScaleCComputed(const PS& s, const Evaluated&) {
+    return s.FlujCoefAlfa > 0.0;
+}
+// The protected spur dike's only when the flow is shallower than Dietz's depth.
+bool ProtectedTimeScaleComputed(const PS& s, const Evaluated& slots) {
+    return TimeScaleCComputed(s, slots) && s.FlujTiraRest < s.OutpErosMaxi1;
+}
+// The solid discharges of the confined vortex belong to live-bed scour (theta > theta_c).
+bool VortexLiveBed(const PS& s, const Evaluated& slots) {
+    return TimeScaleCComputed(s, slots) && s.OutpParaMovi > s.OutpParaMoviCrit;
+}
+// The grain coefficient beta from d90 is computed for the formula that uses it: Fahlbusch
+// (slot 2) of the plunging jet, Hoffmans (slot 4) of the culverts.
+bool GrainForSlot2(const PS&, const Evaluated& slots) {
+    return slots[1];
+}
+bool GrainForSlot4(const PS&, const Evaluated& slots) {
+    return slots[3];
+}
+
+const IntermediateQuantity kJetVelocity{"Vj", "Jet velocity", "[m/s]", &PS::FlujVeloChor};
+const IntermediateQuantity kTurbulence{"r", "Relative turbulence intensity", "[-]",
+                                       &PS::OutpInteRelaTurb};
+const IntermediateQuantity kAlpha{"α", "Time-scale amplification", "[-]", &PS::FlujCoefAlfa};
+const IntermediateQuantity kAlphaDietz{"αD", "Dietz amplification", "[-]", &PS::FlujCoefAlfaDiet};
+const IntermediateQuantity kContraction{"m", "Contraction ratio Lt/B", "[-]", &PS::EstrRelaCont};
+
+IntermediateQuantity TimeScale(const char* name, bool (*computed)(const PS&, const Evaluated&)) {
+    return {"t1", name, "[h]", &PS::TiemCara, computed};
+}
+IntermediateQuantity Grain(bool (*computed)(const PS&, const Evaluated&)) {
+    return {"β", "Grain coefficient (from d90)", "[-]", &PS::SediCoefGran, computed};
+}
+constexpr const char* kTimeA = "Characteristic time (scale A)";
+constexpr const char* kTimeB = "Characteristic time (scale B)";
+constexpr const char* kTimeC = "Characteristic time (scale C)";
+
+// Published forms: ys is the equilibrium scour depth below the undisturbed bed; the angles of the
+// trigonometric functions are taken in radians.
+constexpr const char* kBornmannJulien =
+    "ys = 1.8² · sin θj · Vj · q^0.6 · (sin φ / sin(φ + θj))^0.8 / (d90^0.4 · (2 Δ g)^0.8)";
 
 // The confined vortex behind a bottom jump (111) or a gate (121) whose protection is long enough:
 // Dietz's depth, reduced on a live bed by the sediment the flow brings into the hole.
@@ -33,6 +99,25 @@ ProblemDescriptor ConfinedVortex(std::int32_t code, const char* picture,
                  {ResultItem::LiveBedDepth, 0},
                  {ResultItem::VortexFailureLength, 0},
                  {ResultItem::UpstreamSlope, 0}};
+    // Dietz is the problem's only formula and is evaluated whatever its slot's state.
+    p.formulae[0].publishedForm = "ys = h · (αD · U − Uc) / Uc, αD = 1 + 3 r0, 0 when negative";
+    p.formulae[0].evaluatedAlways = true;
+    if (code == kCodeVortexGate) {
+        p.intermediates.push_back({"D", "Obstacle height h − a", "[m]", &PS::EstrAltuObst});
+    }
+    const std::vector<IntermediateQuantity> protection = {
+        {"Cp", "Chézy coefficient of protection", "[m^(1/2)/s]", &PS::EstrCoefChezPlat},
+        {"√g/Cp", "Velocity ratio on protection", "[-]", &PS::EstrRelaVeloCortPlat},
+        {"r0", "Turbulence at protection end", "[-]", &PS::OutpInteRelaTurb},
+        {"fC", "Chézy factor", "[-]", &PS::FlujFactChez},
+        kAlpha,
+        kAlphaDietz,
+        TimeScale(kTimeC, TimeScaleCComputed),
+        {"qb", "Bed load", "[m^2/s]", &PS::OutpCaudSoliFond, VortexLiveBed},
+        {"qss", "Suspended load", "[m^2/s]", &PS::OutpCaudSoliSusp, VortexLiveBed},
+        {"qt", "Effective total solid discharge", "[m^2/s]", &PS::OutpCaudSoliTota, VortexLiveBed},
+    };
+    p.intermediates.insert(p.intermediates.end(), protection.begin(), protection.end());
     p.picture = picture;
     p.slopesButton = true;
     p.routine = &routine;
@@ -74,6 +159,10 @@ ProblemDescriptor JetProblem(std::int32_t code, const char* name, const char* bo
 // The jet slides on the step.
 ProblemDescriptor Step() {
     ProblemDescriptor p = JetProblem(kCodeStep, "Problem of the Step", "TfrmRangPEnBoJu");
+    // Bornmann & Julien's depth less the jump height.
+    p.formulae[0].publishedForm =
+        "ys = 1.8² · sin θj · Vj · q^0.6 · (sin φ / sin(φ + θj))^0.8 / (d90^0.4 · (2 Δ g)^0.8) − D";
+    p.intermediates = {kJetVelocity, kTurbulence, kAlpha, TimeScale(kTimeA, StepTimeScaleComputed)};
     p.picture = "TfrmPictPEn";
     p.routine = &kStepProblem;
     return p;
@@ -87,6 +176,10 @@ ProblemDescriptor PlungingJet() {
     const std::vector<Box> fahlbusch{Box::SediDiam90N3, Box::FlujDifeCargRest,
                                      Box::FlujAnguChorSupeLibr};
     p.formulae[1] = {"Fahlbusch", fahlbusch, fahlbusch, "TfrmRangPCZFahl"};
+    p.formulae[0].publishedForm = kBornmannJulien;
+    p.formulae[1].publishedForm = "ys = (20 / β) · √(sin θj · q · Vj / g)";
+    p.intermediates = {kJetVelocity, kTurbulence, Grain(GrainForSlot2), kAlpha,
+                       TimeScale(kTimeA, TimeScaleAComputed)};
     p.results.push_back({ResultItem::Depth, 1});
     p.picture = "TfrmPictPCZ";
     p.routine = &kPlungingJetProblem;
@@ -123,6 +216,18 @@ ProblemDescriptor WideCulvert() {
                  {ResultItem::Depth, 1},
                  {ResultItem::Depth, 2},
                  {ResultItem::Depth, 3}};
+    p.formulae[0].publishedForm = "ys = 2.78 · q^0.4 · ΔH^0.22 · h^0.4 / (d90^0.22 · g^0.2) − h";
+    p.formulae[1].publishedForm = "ys = yj · √(tan φ · yj / d50) · (Frj / √Δ)^1.5";
+    p.formulae[2].publishedForm = "ys = 0.008 · yj · (Vj / u*c)²";
+    p.formulae[3].publishedForm = "ys = (50 / β) · yj · (1 − U / Vj)";
+    // The plane wall jet under the gate.
+    p.intermediates = {{"yj", "Contracted jet thickness 0.6 a", "[m]", &PS::FlujEspeChor},
+                       kJetVelocity,
+                       {"Frj", "Jet Froude number", "[-]", &PS::FlujNumeFrouChor},
+                       kTurbulence,
+                       Grain(GrainForSlot4),
+                       kAlpha,
+                       TimeScale(kTimeA, TimeScaleAComputed)};
     p.picture = "TfrmPictPAC";
     p.routine = &kWideCulvertProblem;
     return p;
@@ -135,6 +240,11 @@ ProblemDescriptor ProtectedSpurDike() {
     p.code = kCodeProtectedSpurDike;
     p.name = "Problem of the Protected Spur Dike/Abutment";
     p.formulae[0].name = "Dietz";
+    p.formulae[0].publishedForm =
+        "ys = h · (αD · U − Uc) / Uc, αD = 1 + exp(−0.1 L / h) · (12 m² + 1.75), 0 when negative";
+    p.formulae[0].evaluatedAlways = true;
+    p.intermediates = {kContraction, kAlpha, kAlphaDietz,
+                       TimeScale(kTimeC, ProtectedTimeScaleComputed)};
     p.availabilityRule = false;
     p.results = {{ResultItem::DepthUnstyled, 0}};
     p.picture = "TfrmPictPEP";
@@ -153,6 +263,17 @@ ProblemDescriptor SpurDike() {
     p.formulae[1] = {"Liu", {Box::EstrFactFormKl}, {Box::EstrFactFormKl}};
     p.formulae[2] = {"Dietz", {}, {}};
     p.formulae[3] = {"Breusers", {Box::EstrFactFormKb}, {Box::EstrFactFormKb}};
+    p.formulae[0].publishedForm =
+        "ys = K · 2.14 · g^(−1/3) · (q / (1 − m))^(2/3) − h, K = 2 Kc Ks Kθ Kp";
+    p.formulae[1].publishedForm = "ys = Kl · h · (Lt / h)^0.4 · Fr^(1/3)";
+    p.formulae[2].publishedForm = "ys = h · (αD · U − Uc) / Uc, αD = 12 m² + 2.75, 0 when negative";
+    p.formulae[3].publishedForm =
+        "ys = Kb · Lt · tanh(h / Lt) + h · ((1 − m)^(−2/3) − 1), for U > Uc";
+    p.intermediates = {kContraction,
+                       {"K", "Combined correction factor", "[-]", &PS::EstrFactTota},
+                       kAlpha,
+                       kAlphaDietz,
+                       TimeScale(kTimeC, TimeScaleCComputed)};
     // The three shape factors re-apply the rule only at this code (the pier shares Ks); the
     // factors of Ahmad alone, whatever the code of the window.
     p.ruleTriggers = {{Box::EstrFactFormKs},     {Box::EstrFactFormKb},
@@ -191,6 +312,18 @@ ProblemDescriptor BridgePier() {
     p.formulae[1] = {"CSU", factors, factors};
     p.formulae[2] = {"Johnson", johnson, johnson};
     p.formulae[3] = {"Critical failure lenght", {Box::SediAnguRepo}, {Box::SediAnguRepo}};
+    p.formulae[0].publishedForm =
+        "ys = 1.5 · K · b · tanh(h / b) for U/Uc > 1; 2 · K · b · (2 U/Uc − 1) · tanh(h / b) for "
+        "0.5 < U/Uc ≤ 1; 0 for U/Uc ≤ 0.5";
+    p.formulae[1].publishedForm = "ys = 2 · K · h · Fr^0.43 · (b / h)^0.65";
+    p.formulae[2].publishedForm = "ys = 2.02 · K · h · Fr^0.21 · σ^(−0.24) · (b / h)^0.65";
+    p.formulae[3].publishedForm =
+        "Lf = ys · cos φ / sin φ, for the depth of each evaluated formula";
+    p.intermediates = {{"σ", "Gradation d84/d50", "[-]", &PS::SediCoefGrad},
+                       {"Kθ", "Attack-angle factor", "[-]", &PS::EstrFactAnguPila},
+                       {"Kσ", "Gradation factor", "[-]", &PS::SediFactGrad},
+                       {"K", "Combined factor Ks Kθ Kσ Kg", "[-]", &PS::EstrFactTota},
+                       TimeScale(kTimeB, PierTimeScaleComputed)};
     // Kept as the window has always behaved: the spur dike's shape factors Kb and Kl re-apply the
     // pier's rule too, though it reads neither (re-applying it changes nothing). d84, the group
     // factor and the angle of attack re-apply it whatever the code of the window.
@@ -230,6 +363,16 @@ ProblemDescriptor NarrowCulvert() {
                  {ResultItem::Depth, 1},
                  {ResultItem::Depth, 2},
                  {ResultItem::Depth, 3}};
+    p.formulae[0].publishedForm = "ys = 0.4 · D · (Fo − 2) with Fo = Vo / √(Δ g d50), 0 for Fo ≤ 2";
+    p.formulae[1].publishedForm = "ys = 2.07 · D · (Q / √(D⁵ g))^0.45";
+    p.formulae[2].publishedForm = "ys = 0.08 · D · Vo / u*c";
+    p.formulae[3].publishedForm = "ys = (7 / β) · ((Vo − U) · Q / g)^(1/3)";
+    // Round jets of N pipes.
+    p.intermediates = {{"Vo", "Velocity in each opening", "[m/s]", &PS::FlujVeloAper},
+                       kTurbulence,
+                       Grain(GrainForSlot4),
+                       kAlpha,
+                       TimeScale(kTimeA, TimeScaleAComputed)};
     p.picture = "TfrmPictPAG";
     p.routine = &kNarrowCulvertProblem;
     return p;

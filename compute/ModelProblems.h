@@ -1,8 +1,9 @@
 #pragma once
 // Everything the program knows about each model problem, in one table: its code and name, its
 // four formula slots (names, the inputs that make each available and the ones its button
-// highlights, its validity-range sheet), the rows of its Complementary Data page, the boxes its
-// Calculation reads, the rows of its Results page and its routine. The structure-level codes have
+// highlights, its validity-range sheet, its published form), the rows of its Complementary Data
+// page, the boxes its Calculation reads, the rows of its Results page, its intermediate
+// quantities and its routine. The structure-level codes have
 // a smaller table of their own: the rows of their Structure Data page.
 //
 // The formula panel, the page rows, the Results rows, the range buttons, the problem's title and
@@ -16,6 +17,7 @@
 #include "compute/InputBoxes.h"
 #include "compute/PageRows.h"
 #include "compute/ProblemCodes.h"
+#include "compute/ProblemState.h"
 
 namespace taldor {
 
@@ -33,6 +35,24 @@ struct FormulaSpec {
     std::vector<Box> highlights;
     const char* rangeSheet = nullptr;         // window class of the validity-range sheet, if any
     const ValidityTable* validity = nullptr;  // the ranges its results are checked against
+    // The formula as its author published it, for the report's calculation details.
+    const char* publishedForm = nullptr;
+    // The routine evaluates the formula whatever the slot's state (a problem's single formula).
+    bool evaluatedAlways = false;
+};
+
+// An intermediate quantity of the problem state, as the report's calculation details print it.
+struct IntermediateQuantity {
+    const char* symbol;  // ν, D*, θc, α, t1 ...
+    const char* name;
+    const char* unit;  // in brackets like the window's unit captions; "[-]" for a pure number
+    double ProblemState::*field;
+    // Whether this calculation computed the value, from the state and the slots whose formulae
+    // were evaluated (nullptr: always). A routine that writes a field only under a condition
+    // leaves an earlier calculation's number in it otherwise, which must not be printed as this
+    // calculation's.
+    bool (*computed)(const ProblemState& s,
+                     const std::array<bool, kSlotCount>& evaluated) = nullptr;
 };
 
 // A box whose change, on the Complementary Data page, re-applies the problem's availability rule.
@@ -81,6 +101,8 @@ struct ProblemDescriptor {
     const char* picture = nullptr;        // picture window of the "Image" button
     const char* secondPicture = nullptr;  // of a second "Image" button, if the page has one
     bool slopesButton = false;            // limiting-slopes button on the Results page
+    // The quantities the preparations and the routine compute, in the order they do.
+    std::vector<IntermediateQuantity> intermediates;
     const ModelProblem* routine = nullptr;
 };
 

@@ -3,7 +3,7 @@
 // sediment fundamentals and of the model problem, with its symbol, value and unit, and the
 // published form of each formula that the calculation evaluated.
 //
-// Which quantities and formulae a model problem has is data, in one table per problem code.
+// Which quantities and formulae a model problem has is data of its descriptor.
 
 #include <array>
 #include <cstdint>
@@ -11,44 +11,15 @@
 #include <vector>
 
 #include "compute/FormulaPanel.h"
+#include "compute/ModelProblems.h"
 #include "compute/ProblemState.h"
 
 namespace taldor {
 
-// Whether the formula of each slot was evaluated in the calculation (bold on the panel, or a
-// formula that its routine evaluates whatever the slot's state).
-using SlotsEvaluated = std::array<bool, kSlotCount>;
-
-// One intermediate quantity of the problem state.
-struct DetailQuantity {
-    const char* symbol;  // ν, D*, θc, α, t1 ...
-    const char* name;
-    const char* unit;  // in brackets like the window's unit captions; "[-]" for a pure number
-    double ProblemState::*field;
-    // Whether this calculation computed the value (nullptr: always). A routine that writes a
-    // field only under a condition leaves an earlier calculation's number in it otherwise, which
-    // must not be printed as this calculation's.
-    bool (*computed)(const ProblemState& s, const SlotsEvaluated& slots);
-};
-
-// The published form of the formula of one slot; its author is the slot's formula name.
-struct DetailFormula {
-    int slot;  // 0-based
-    const char* form;
-    // Evaluated whatever the slot's state (the single Dietz formula of the confined vortex and
-    // of the protected spur dike).
-    bool always;
-};
-
-struct ProblemDetails {
-    std::vector<DetailQuantity> quantities;
-    std::vector<DetailFormula> formulas;
-};
-
-// The fundamentals, the same for every model problem, in the order they are computed.
-const std::vector<DetailQuantity>& FundamentalQuantities();
-// The quantities and formulae of the model problem of a Results-level code, or nullptr.
-const ProblemDetails* DetailsOf(std::int32_t code);
+// The fundamentals, the same for every model problem, in the order they are computed. A model
+// problem's own quantities and its formulae' published forms are in its descriptor
+// (compute/ModelProblems.h).
+const std::vector<IntermediateQuantity>& FundamentalQuantities();
 
 // One printed line of the details: symbol, name, value, unit.
 struct DetailRow {

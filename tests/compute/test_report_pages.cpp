@@ -593,6 +593,20 @@ TEST(ReportDetailsFormulae, OnlyTheEvaluatedFormulaeAndDietzAlways) {
     EXPECT_TRUE(d.formulas.empty());
 }
 
+// Every formula of every model problem can be printed: a published form beside each name, and
+// intermediate quantities for each problem.
+TEST(ReportDetailsTable, EveryFormulaHasItsPublishedForm) {
+    for (const ProblemDescriptor& p : ModelProblems()) {
+        EXPECT_FALSE(p.intermediates.empty()) << p.code;
+        for (const FormulaSpec& f : p.formulae) {
+            if (!f.name) continue;
+            ASSERT_NE(f.publishedForm, nullptr) << p.code << " " << f.name;
+            const std::string form = f.publishedForm;
+            EXPECT_TRUE(form.rfind("ys = ", 0) == 0 || form.rfind("Lf = ", 0) == 0) << form;
+        }
+    }
+}
+
 TEST(ReportDetailsNotes, PrintedUnderTheDetailsAndFlowingOver) {
     ReportSource source = SourceOf(testing::VortexRoad());
     EXPECT_EQ(Build(source).find("qrlDetTitulo4"), nullptr);  // no notes, no heading
