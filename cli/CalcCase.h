@@ -2,12 +2,11 @@
 // One case of the command-line calculator: a JSON object describing what a user types and
 // answers in a new calculation window, and the JSON object of what the window then shows.
 
-#include <nlohmann/json.hpp>
 #include <string>
 
-namespace taldor::cli {
+#include "cli/CaseFile.h"
 
-using Json = nlohmann::ordered_json;
+namespace taldor::cli {
 
 // Answers one input line. Never throws: a line that is not an object of the right shape is
 // answered with {"error": {"message": ...}}.

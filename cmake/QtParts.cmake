@@ -1,5 +1,5 @@
 # The Qt Widgets program and its tests.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Charts Svg SvgWidgets PrintSupport Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Charts Svg SvgWidgets PrintSupport Sql Test)
 find_package(JPEG REQUIRED)
 
 set(CMAKE_AUTOMOC ON)
@@ -22,12 +22,14 @@ function(taldor_add_qt_test)
 endfunction()
 
 add_subdirectory(ui)
+add_subdirectory(library)
 add_subdirectory(resources)
 add_subdirectory(reference)
 add_subdirectory(output)
 add_subdirectory(wizard)
 add_subdirectory(app)
 
+add_subdirectory(tests/library)
 add_subdirectory(tests/reference)
 add_subdirectory(tests/output)
 add_subdirectory(tests/wizard)

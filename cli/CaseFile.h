@@ -1,0 +1,55 @@
+#pragma once
+// A case: what a user types and answers in a new calculation window. The one reader and writer
+// of its JSON form, shared by taldor-calc (one case per input line), the program's case files
+// (NAME.taldor.json: the same object plus "name" and "observations") and its library, and the
+// one road that replays a case through a window's logic.
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "compute/InputBoxes.h"
+#include "compute/ProblemWizard.h"
+
+namespace taldor::cli {
+
+using Json = nlohmann::ordered_json;
+
+struct CaseInput {
+    int phenomenon = 0;  // item chosen in "Dominant phenomenon"
+    int obstacle = 0;    // item chosen in the obstacle question
+    int jet = 0;         // item chosen in "Jet", read only when that question is asked
+    bool byHeight = false;
+    std::vector<std::pair<Box, std::string>> boxes;  // in the order given
+    // Case files and the library carry these; the calculation ignores them.
+    std::optional<std::string> name;
+    std::optional<std::string> observations;
+};
+
+// Reads a text holding one JSON value, refusing nesting deeper than a case can be while it is
+// read. Returns an error text, or nothing with `out` set.
+std::optional<std::string> ParseJsonText(const std::string& text, Json& out);
+
+// Reads the input object; returns an error text when its shape is wrong (an unknown key, a value
+// of the wrong kind, an unknown box).
+std::optional<std::string> ReadCase(const Json& in, CaseInput& c);
+// Both at once.
+std::optional<std::string> ReadCaseText(const std::string& text, CaseInput& c);
+
+// The input object of a case: phenomenon, obstacle, jet, roughness and the boxes in the order
+// given, then "name" and "observations" when the case has them.
+Json CaseJson(const CaseInput& c);
+
+// What a calculation window holds as a case: its answers, its roughness option and the text of
+// every box, empty ones included, in catalogue order.
+CaseInput CaseOfWindow(const ProblemWizard& wizard, const WizardView& view);
+
+// The road of a case through a new window: every box is given its text after its exit check (a
+// refusal shows its message and ends the road), then the answers, the Structure Data "Continue"
+// with its protection test, the jet answer when asked, and the Calculation. Returns null when
+// the road went through, else {"box", "message"} for a refused box or {"message"} for a fault.
+Json ReplayCase(ProblemWizard& wizard, WizardView& view, const CaseInput& c);
+
+}  // namespace taldor::cli

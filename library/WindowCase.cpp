@@ -1,0 +1,55 @@
+#include "library/WindowCase.h"
+
+#include "cli/CaseFile.h"
+#include "compute/Classification.h"
+#include "compute/ProblemWizard.h"
+
+namespace taldor::library {
+
+CaseRecord RecordOfWindow(const ProblemWizard& wizard, const WizardView& view, const QString& name,
+                          const QString& observations) {
+    CaseRecord r;
+    r.name = name;
+    r.observations = observations;
+    r.caseJson = QString::fromStdString(cli::CaseJson(cli::CaseOfWindow(wizard, view)).dump());
+    const ProblemState& s = wizard.state();
+    r.code = s.ClasObst == 0 ? 0
+                             : ComposeProblemCode(kLevelResults, s.ClasPlatSufi, s.ClasFeno,
+                                                  s.ClasObst, s.ClasChor);
+    if (wizard.tabVisible(Page::Problema) && wizard.results()) {
+        r.code = wizard.results()->code;
+        for (int k = 0; k < kSlotCount; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            r.formula[i] = QString::fromStdString(wizard.panel().slot[i].caption);
+            const std::string stem = "OutpErosMaxi" + std::to_string(k + 1);
+            for (const ResultRow& row : wizard.results()->rows) {
+                if (row.stem == stem) r.depth[i] = QString::fromStdString(row.value);
+            }
+        }
+    }
+    return r;
+}
+
+QString ProblemAbbreviation(int code) {
+    // Each model problem with the codes that lead to it.
+    static const struct {
+        int code;
+        const char* abbreviation;
+    } kProblems[] = {{111, "PCV"},  {121, "PCV"},  {212, "PDA"}, {211, "PPA"}, {22, "PBP"},
+                     {1121, "PSt"}, {1122, "PPJ"}, {122, "PWC"}, {31, "PNC"}};
+    for (const auto& p : kProblems) {
+        if (p.code == code) return QString::fromLatin1(p.abbreviation);
+    }
+    return QString();
+}
+
+}  // namespace taldor::library
+
+namespace taldor::library {
+
+QString FilterAbbreviation(int code) {
+    // The protected spur dike has no filter box of its own: it is listed with the spur dikes.
+    return code == 211 ? QStringLiteral("PDA") : ProblemAbbreviation(code);
+}
+
+}  // namespace taldor::library

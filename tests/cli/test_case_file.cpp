@@ -1,0 +1,135 @@
+// Case files: the one reader and writer of a case's JSON, the case of a window read back from
+// it, and taldor-calc reading a saved case file as it is.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "cli/CalcCase.h"
+#include "cli/CaseFile.h"
+#include "compute/RecordingView.h"
+#include "tests/support/CaseRoads.h"
+
+namespace taldor::cli {
+namespace {
+
+// What a window shows after a case: the page, the Results rows, the series, the slots.
+struct Shown {
+    Page page;
+    std::vector<std::string> rows;
+    std::vector<std::pair<std::string, std::vector<SeriesPoint>>> series;
+    std::vector<std::string> slots;
+};
+
+Shown ShownBy(const ProblemWizard& w) {
+    Shown s{w.activePage(), {}, {}, {}};
+    if (w.results()) {
+        for (const ResultRow& r : w.results()->rows)
+            s.rows.push_back(r.caption + "|" + r.value + "|" + r.unit);
+    }
+    for (int k = 0; k < kSlotCount; ++k) {
+        s.series.emplace_back(w.series(k).title, w.series(k).points);
+        s.slots.push_back(w.panel().slot[static_cast<std::size_t>(k)].caption +
+                          (w.panel().slot[static_cast<std::size_t>(k)].bold ? "*" : ""));
+    }
+    return s;
+}
+
+// Every model problem: the case a window holds, written and read back, replayed in a new window,
+// shows the same page, Results rows, series and formula slots.
+TEST(CaseFile, WindowCaseReplaysToTheSameScreens) {
+    for (const auto& road : testing::AllRoads()) {
+        SCOPED_TRACE(road.name);
+        RecordedWindow first;
+        testing::Drive(first, road);
+        ASSERT_TRUE(first.wizard.results().has_value());
+        CaseInput c = CaseOfWindow(first.wizard, first.view);
+        EXPECT_EQ(c.boxes.size(), static_cast<std::size_t>(kBoxCount));
+        c.name = std::string("Caso ") + road.name;
+        c.observations = "línea 1\nlínea 2";
+        const std::string text = CaseJson(c).dump();
+
+        CaseInput back;
+        ASSERT_FALSE(ReadCaseText(text, back).has_value());
+        EXPECT_EQ(back.name, c.name);
+        EXPECT_EQ(back.observations, c.observations);
+        EXPECT_EQ(CaseJson(back).dump(), text);
+
+        RecordedWindow second;
+        EXPECT_TRUE(ReplayCase(second.wizard, second.view, back).is_null());
+        const Shown a = ShownBy(first.wizard);
+        const Shown b = ShownBy(second.wizard);
+        EXPECT_EQ(a.page, b.page);
+        EXPECT_EQ(a.rows, b.rows);
+        EXPECT_EQ(a.slots, b.slots);
+        ASSERT_EQ(a.series.size(), b.series.size());
+        for (std::size_t k = 0; k < a.series.size(); ++k) {
+            EXPECT_EQ(a.series[k].first, b.series[k].first);
+            ASSERT_EQ(a.series[k].second.size(), b.series[k].second.size());
+            for (std::size_t i = 0; i < a.series[k].second.size(); ++i) {
+                EXPECT_EQ(a.series[k].second[i].t, b.series[k].second[i].t);
+                EXPECT_EQ(a.series[k].second[i].z, b.series[k].second[i].z);
+            }
+        }
+        for (const BoxInfo& info : BoxCatalogue())
+            EXPECT_EQ(first.view.boxText(info.box), second.view.boxText(info.box));
+        EXPECT_EQ(first.wizard.roughnessByHeight(), second.wizard.roughnessByHeight());
+    }
+}
+
+// Answers of a window that took the other branches: the second obstacle item, the jet that
+// slides, the roughness height.
+TEST(CaseFile, WindowCaseKeepsEveryAnswer) {
+    RecordedWindow w;
+    testing::CaseRoad road = testing::StepRoad();
+    road.byHeight = true;
+    testing::Drive(w, road);
+    const CaseInput c = CaseOfWindow(w.wizard, w.view);
+    EXPECT_EQ(c.phenomenon, 0);
+    EXPECT_EQ(c.obstacle, 0);
+    EXPECT_EQ(c.jet, 1);
+    EXPECT_TRUE(c.byHeight);
+    RecordedWindow culvert;
+    testing::Drive(culvert, testing::WideCulvertRoad());
+    EXPECT_EQ(CaseOfWindow(culvert.wizard, culvert.view).obstacle, 1);
+    RecordedWindow pier;
+    testing::Drive(pier, testing::PierRoad());
+    const CaseInput p = CaseOfWindow(pier.wizard, pier.view);
+    EXPECT_EQ(p.phenomenon, 1);
+    EXPECT_EQ(p.obstacle, 1);
+}
+
+TEST(CaseFile, NameAndObservationsMustBeTexts) {
+    CaseInput c;
+    EXPECT_NE(ReadCaseText(R"({"phenomenon":0,"obstacle":0,"name":3})", c)->find("\"name\" must"),
+              std::string::npos);
+    EXPECT_NE(ReadCaseText(R"({"phenomenon":0,"obstacle":0,"observations":null})", c)
+                  ->find("\"observations\" must"),
+              std::string::npos);
+}
+
+// A saved case stops where a user's road would: a refused box.
+TEST(CaseFile, ReplayStopsAtARefusedBox) {
+    CaseInput c;
+    ASSERT_FALSE(ReadCaseText(R"({"phenomenon":0,"obstacle":0,"boxes":{"edtFlujCaud":"-1"}})", c));
+    RecordedWindow w;
+    const Json error = ReplayCase(w.wizard, w.view, c);
+    EXPECT_EQ(error["box"], "edtFlujCaud");
+    EXPECT_EQ(w.wizard.activePage(), Page::Nivel0);
+    EXPECT_EQ(w.view.messages().size(), 1u);
+}
+
+// taldor-calc answers a case file's line as the same line without its name and observations.
+TEST(CaseFile, CalculatorIgnoresNameAndObservations) {
+    const std::string bare =
+        R"({"phenomenon":1,"obstacle":1,"jet":0,"roughness":"manning","boxes":{"edtSediAnguRepo":"30","edtEstrFactFormKs":"1","edtEstrFactGrup":"1"}})";
+    std::string named = bare;
+    named.insert(named.size() - 1,
+                 R"(,"name":"Pila 3","observations":"medida en 2004\nsin socavación previa")");
+    EXPECT_EQ(AnswerLine(named, true).dump(), AnswerLine(bare, true).dump());
+    EXPECT_FALSE(AnswerLine(named, false).contains("name"));
+}
+
+}  // namespace
+}  // namespace taldor::cli
