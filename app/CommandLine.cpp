@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include "compute/Version.h"
 
 namespace taldor::app {
@@ -8,12 +11,20 @@ CommandLine::CommandLine()
     : m_help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
              QStringLiteral("Show this help and exit.")),
       m_version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                QStringLiteral("Show the program's version and exit.")) {
+                QStringLiteral("Show the program's version and exit.")),
+      m_library(QStringLiteral("library"),
+                QStringLiteral("The library of saved calculations (default: the file named by "
+                               "TALDOR_LIBRARY, else taldor.sqlite in the user's data folder)."),
+                QStringLiteral("PATH")) {
     m_parser.setApplicationDescription(
         QStringLiteral("Estimates the equilibrium maximum depth of local scour at hydraulic "
                        "structures in water currents."));
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
+    m_parser.addOption(m_library);
+    m_parser.addPositionalArgument(QStringLiteral("FILE"),
+                                   QStringLiteral("A case file (NAME.taldor.json) to open."),
+                                   QStringLiteral("[FILE]"));
 }
 
 bool CommandLine::parse(const QStringList& arguments) {
@@ -23,8 +34,8 @@ bool CommandLine::parse(const QStringList& arguments) {
         return false;
     }
     const QStringList positional = m_parser.positionalArguments();
-    if (!positional.isEmpty()) {
-        m_error = QStringLiteral("Unexpected argument '%1'.").arg(positional.first());
+    if (positional.size() > 1) {
+        m_error = QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1));
         return false;
     }
     return true;
@@ -36,6 +47,18 @@ bool CommandLine::wantsHelp() const {
 
 bool CommandLine::wantsVersion() const {
     return m_parser.isSet(m_version);
+}
+
+QString CommandLine::libraryPath() const {
+    if (m_parser.isSet(m_library)) return m_parser.value(m_library);
+    const QString fromEnvironment = qEnvironmentVariable("TALDOR_LIBRARY");
+    if (!fromEnvironment.isEmpty()) return fromEnvironment;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("taldor.sqlite"));
+}
+
+QString CommandLine::caseFile() const {
+    return m_parser.positionalArguments().value(0);
 }
 
 QString CommandLine::helpText() const {

@@ -19,6 +19,11 @@ public:
 
     bool wantsHelp() const;
     bool wantsVersion() const;
+    // The library of saved calculations: --library PATH, else the environment variable
+    // TALDOR_LIBRARY, else taldor.sqlite in the user's data folder.
+    QString libraryPath() const;
+    // The case file (NAME.taldor.json) to open at start, or empty.
+    QString caseFile() const;
 
     // The usage and the list of options, for --help and under a usage error.
     QString helpText() const;
@@ -31,6 +36,7 @@ private:
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
+    QCommandLineOption m_library;
     QString m_error;
 };
 

@@ -64,5 +64,7 @@ int main(int argc, char* argv[]) {
     if (!picture.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(picture)));
     TMainForm frame;
     frame.show();
+    frame.openLibrary(options.libraryPath());
+    if (!options.caseFile().isEmpty()) frame.openCaseFile(options.caseFile());
     return QApplication::exec();
 }

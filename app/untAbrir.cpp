@@ -1,28 +1,64 @@
 #include "app/untAbrir.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
-TfrmAbrir::TfrmAbrir(QWidget* parent) : QDialog(parent) {
+#include "app/CaseListModel.h"
+#include "ui/Modal.h"
+
+using taldor::app::CaseFilterModel;
+using taldor::app::CaseListModel;
+
+TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
+    : QDialog(parent), m_library(library) {
     setObjectName(QStringLiteral("frmAbrir"));
     setWindowTitle(QStringLiteral("frmAbrir"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    // No data source behind the grid: it shows no rows.
+    m_model = new CaseListModel(this);
+    m_model->setErrorHandler([this](const QString& error) {
+        taldor::ui::Information(this, QStringLiteral("The name cannot be changed: %1").arg(error));
+    });
+    m_filter = new CaseFilterModel(this);
+    m_filter->setSourceModel(m_model);
+
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(m_filter);
+    DBGrid1->setSortingEnabled(true);
+    DBGrid1->sortByColumn(CaseListModel::Modified, Qt::DescendingOrder);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A double click opens; the name is edited with F2 or a click on a selected name.
+    DBGrid1->setEditTriggers(QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::SelectedClicked);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setDefaultSectionSize(20);
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    DBGrid1->setWordWrap(false);
+    const int widths[] = {220, 100, 120, 90, 90, 90, 90};
+    for (int c = 0; c < CaseListModel::ColumnCount; ++c) DBGrid1->setColumnWidth(c, widths[c]);
+    DBGrid1->installEventFilter(this);
+    connect(DBGrid1, &QTableView::activated, this, &TfrmAbrir::btnAbrirClick);
 
-    // "Abrir" and "Cancelar" have no action; the window's close button closes the dialog.
     btnAbrir = new QPushButton(QStringLiteral("Abrir"), this);
     btnAbrir->setObjectName(QStringLiteral("btnAbrir"));
     btnAbrir->setAutoDefault(false);
+    connect(btnAbrir, &QPushButton::clicked, this, &TfrmAbrir::btnAbrirClick);
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     btnCancelar->setAutoDefault(false);
+    connect(btnCancelar, &QPushButton::clicked, this, &TfrmAbrir::btnCancelarClick);
 
     auto* side = new QVBoxLayout;
     side->addWidget(btnAbrir);
@@ -36,6 +72,7 @@ TfrmAbrir::TfrmAbrir(QWidget* parent) : QDialog(parent) {
     for (const auto& problem : problems) {
         auto* box = new QCheckBox(QString::fromLatin1(problem.caption), this);
         box->setObjectName(QString::fromLatin1(problem.name));
+        connect(box, &QCheckBox::toggled, this, &TfrmAbrir::applyFilter);
         side->addWidget(box);
         m_problems << box;
     }
@@ -45,12 +82,117 @@ TfrmAbrir::TfrmAbrir(QWidget* parent) : QDialog(parent) {
     side->addWidget(cbTodos);
     side->addStretch(1);
 
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblBiblioteca"));
+    m_status->setWordWrap(true);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(DBGrid1, 1);
+    left->addWidget(m_status);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(left, 1);
     layout->addLayout(side);
-    setFixedSize(520, 320);
+    setFixedSize(920, 440);
+
+    QString error;
+    if (!m_library) {
+        m_status->setText(QStringLiteral("No library of calculations is in use."));
+    } else if (!m_model->load(m_library, &error)) {
+        m_status->setText(QStringLiteral("The library %1 cannot be read: %2")
+                              .arg(QDir::toNativeSeparators(m_library->path()), error));
+    } else {
+        m_status->setText(QStringLiteral("%1%2").arg(
+            QDir::toNativeSeparators(m_library->path()),
+            m_library->writable() ? QString() : QStringLiteral(" (read-only)")));
+    }
+    if (m_filter->rowCount() > 0) DBGrid1->selectRow(0);
 }
+
+TfrmAbrir::~TfrmAbrir() = default;
 
 void TfrmAbrir::cbTodosClick() {
     for (QCheckBox* box : m_problems) box->setEnabled(!box->isEnabled());
+    applyFilter();
+}
+
+// "All" shows every row; otherwise the ticked problems' rows, or every row when none is ticked.
+void TfrmAbrir::applyFilter() {
+    QSet<QString> ticked;
+    for (QCheckBox* box : m_problems)
+        if (box->isChecked()) ticked << box->text();
+    m_filter->setProblems(ticked, cbTodos->isChecked());
+}
+
+QList<int> TfrmAbrir::selectedRows() const {
+    QList<int> rows;
+    QModelIndexList selected = DBGrid1->selectionModel()->selectedRows();
+    if (selected.isEmpty() && DBGrid1->currentIndex().isValid())
+        selected << DBGrid1->currentIndex();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& index : selected) {
+        const int row = m_filter->mapToSource(index).row();
+        if (row >= 0 && !rows.contains(row)) rows << row;
+    }
+    return rows;
+}
+
+void TfrmAbrir::btnAbrirClick() {
+    if (!m_library) return;
+    std::vector<taldor::library::CaseRecord> chosen;
+    for (int row : selectedRows()) {
+        const taldor::library::CaseRecord& listed = m_model->record(row);
+        QString error;
+        std::optional<taldor::library::CaseRecord> full = m_library->load(listed.id, &error);
+        if (full && !full->damaged.isEmpty()) error = full->damaged;
+        if (!full || !full->damaged.isEmpty()) {
+            taldor::ui::Information(this, QStringLiteral("The calculation \"%1\" cannot be "
+                                                         "opened: %2")
+                                              .arg(listed.name, error));
+            return;
+        }
+        chosen.push_back(std::move(*full));
+    }
+    if (chosen.empty()) return;
+    m_chosen = std::move(chosen);
+    accept();
+}
+
+void TfrmAbrir::btnCancelarClick() {
+    reject();
+}
+
+void TfrmAbrir::deleteSelected() {
+    if (!m_library) return;
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty()) return;
+    const QString what =
+        rows.size() == 1
+            ? QStringLiteral("the calculation \"%1\"").arg(m_model->record(rows[0]).name)
+            : QStringLiteral("the %1 selected calculations").arg(rows.size());
+    if (taldor::ui::Ask(this, QStringLiteral("Delete %1 from the library?").arg(what),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                        QMessageBox::No) != QMessageBox::Yes)
+        return;
+    QList<qint64> ids;
+    for (int row : rows) ids << m_model->record(row).id;
+    QString error;
+    if (!m_library->remove(ids, &error)) {
+        taldor::ui::Information(
+            this, QStringLiteral("The calculations cannot be deleted: %1").arg(error));
+        return;
+    }
+    m_model->removeIds(ids);
+}
+
+bool TfrmAbrir::eventFilter(QObject* watched, QEvent* event) {
+    // While a name is edited in place the keys go to its editor, not to the grid.
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete) {
+            deleteSelected();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

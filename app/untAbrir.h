@@ -1,26 +1,57 @@
 #pragma once
-// The open-problem dialog: a grid of stored problems (there is no store, so it stays empty)
-// and a check box per model problem to filter it.
+// The open-problem dialog: the library's calculations in a grid, sortable by column and
+// filtered by model problem, to open, rename in place or delete.
 
 #include <QDialog>
 #include <QList>
+#include <vector>
+
+#include "library/CaseLibrary.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTableView;
+
+namespace taldor::app {
+class CaseFilterModel;
+class CaseListModel;
+}  // namespace taldor::app
 
 class TfrmAbrir : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAbrir(QWidget* parent = nullptr);
+    // `library` may be nullptr (no library in use): the grid is then empty.
+    explicit TfrmAbrir(taldor::library::CaseLibrary* library = nullptr, QWidget* parent = nullptr);
+    ~TfrmAbrir() override;
 
     // A change of the tick of "All" inverts the enabled state of the seven problem boxes.
     void cbTodosClick();
+    // Opens the selected calculations: the dialog closes accepted with them in chosen(). A
+    // calculation that cannot be opened says why, and the dialog stays.
+    void btnAbrirClick();
+    void btnCancelarClick();
+    // Removes the selected rows from the library after a confirmation.
+    void deleteSelected();
+
+    // The calculations that "Abrir" chose, read whole from the library.
+    const std::vector<taldor::library::CaseRecord>& chosen() const { return m_chosen; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyFilter();
+    QList<int> selectedRows() const;  // rows of the library model, in the grid's order
+
+    taldor::library::CaseLibrary* m_library;
+    taldor::app::CaseListModel* m_model = nullptr;
+    taldor::app::CaseFilterModel* m_filter = nullptr;
     QTableView* DBGrid1 = nullptr;
+    QLabel* m_status = nullptr;
     QPushButton* btnAbrir = nullptr;
     QPushButton* btnCancelar = nullptr;
     QList<QCheckBox*> m_problems;
     QCheckBox* cbTodos = nullptr;
+    std::vector<taldor::library::CaseRecord> m_chosen;
 };

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -18,6 +20,8 @@
 #include "app/untIntro.h"
 #include "app/untPict.h"
 #include "app/untProbDesc.h"
+#include "cli/CaseFile.h"
+#include "library/CaseLibrary.h"
 #include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
 
@@ -224,8 +228,78 @@ void TMainForm::mmiFileNewClick() {
 }
 
 void TMainForm::FileOpen1Execute() {
-    TfrmAbrir dialog(this);
-    taldor::ui::ExecDialog(&dialog);
+    std::vector<taldor::library::CaseRecord> chosen;
+    {
+        TfrmAbrir dialog(m_library.get(), this);
+        if (taldor::ui::ExecDialog(&dialog) != QDialog::Accepted) return;
+        chosen = dialog.chosen();
+    }
+    for (const taldor::library::CaseRecord& record : chosen) openRecord(record);
+}
+
+void TMainForm::openLibrary(const QString& path) {
+    m_library = std::make_unique<taldor::library::CaseLibrary>(path);
+    if (!m_library->problem().isEmpty()) taldor::ui::Information(this, m_library->problem());
+    if (!m_library->usable()) m_library.reset();
+}
+
+TfrmProbTipo* TMainForm::openRecord(const taldor::library::CaseRecord& record) {
+    auto* window = new TfrmProbTipo(this);
+    addChild(window, kCalculationFlags);
+    window->loadRecord(record);
+    return window;
+}
+
+void TMainForm::openCaseFile(const QString& path) {
+    // A case file is one short line; anything much larger is not one.
+    constexpr qint64 kMaxCaseFile = 1 << 20;
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        taldor::ui::Information(
+            this, QStringLiteral("The file %1 cannot be read: %2").arg(shown, file.errorString()));
+        return;
+    }
+    if (file.size() > kMaxCaseFile) {
+        taldor::ui::Information(this, QStringLiteral("The file %1 is not a taldor case: it is "
+                                                     "far too large for one.")
+                                          .arg(shown));
+        return;
+    }
+    const std::string text = file.readAll().toStdString();
+    taldor::cli::CaseInput c;
+    if (const auto problem = taldor::cli::ReadCaseText(text, c)) {
+        taldor::ui::Information(this, QStringLiteral("The file %1 is not a taldor case: %2")
+                                          .arg(shown, QString::fromStdString(*problem)));
+        return;
+    }
+    auto* window = new TfrmProbTipo(this);
+    addChild(window, kCalculationFlags);
+    window->loadCase(c);
+}
+
+// The arrangement commands, then one entry per open window, the active one ticked.
+void TMainForm::fillWindowMenu(QMenu* menu) {
+    menu->clear();
+    menu->addAction(WindowCascade1);
+    menu->addAction(WindowTileHorizontal1);
+    menu->addAction(WindowTileVertical1);
+    const QList<QMdiSubWindow*> open = OpenSubWindows(m_workspace);
+    if (!open.isEmpty()) menu->addSeparator();
+    int n = 0;
+    for (QMdiSubWindow* sub : open) {
+        ++n;
+        const QString caption = n < 10 ? QStringLiteral("&%1 %2").arg(n).arg(sub->windowTitle())
+                                       : QStringLiteral("%1 %2").arg(n).arg(sub->windowTitle());
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QStringLiteral("mmiWindow%1").arg(n));
+        action->setCheckable(true);
+        action->setChecked(sub == m_workspace->activeSubWindow());
+        QPointer<QMdiSubWindow> target(sub);
+        connect(action, &QAction::triggered, this, [this, target] {
+            if (target) m_workspace->setActiveSubWindow(target);
+        });
+    }
 }
 
 void TMainForm::FileExit1Execute() {
@@ -299,6 +373,16 @@ void TMainForm::destroyChildren() {
 // soon as control is back in the event loop. None of them is asked anything.
 void TMainForm::closeEvent(QCloseEvent* event) {
     const QList<QMdiSubWindow*> subs = m_workspace->subWindowList(QMdiArea::CreationOrder);
+    // A calculation not in the library is offered to be saved first; Cancel keeps the program.
+    for (auto it = subs.crbegin(); it != subs.crend(); ++it) {
+        auto* calculation = qobject_cast<TfrmProbTipo*>((*it)->widget());
+        if (!calculation || (*it)->isHidden() || !calculation->needsSavePrompt()) continue;
+        m_workspace->setActiveSubWindow(*it);
+        if (!calculation->maySave()) {
+            event->ignore();
+            return;
+        }
+    }
     for (auto it = subs.crbegin(); it != subs.crend(); ++it) {
         (*it)->hide();
         (*it)->deleteLater();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 
 #include "ui/FrameServices.h"
 
@@ -14,6 +15,12 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+class TfrmProbTipo;
+
+namespace taldor::library {
+class CaseLibrary;
+struct CaseRecord;
+}  // namespace taldor::library
 
 class TMainForm : public QMainWindow, public taldor::ui::FrameServices {
     Q_OBJECT
@@ -29,6 +36,15 @@ public:
     void helpAbout() override;
     void helpDescription() override;
     void openPicture(const QString& windowClass, QWidget* owner) override;
+    taldor::library::CaseLibrary* caseLibrary() override { return m_library.get(); }
+    void openCaseFile(const QString& path) override;
+    void fillWindowMenu(QMenu* menu) override;
+
+    // Uses the library file at `path` (created when missing). A library that cannot be used is
+    // reported, naming the file, and the program goes on without one; a newer one is read-only.
+    void openLibrary(const QString& path);
+    // A new calculation window showing a saved calculation.
+    TfrmProbTipo* openRecord(const taldor::library::CaseRecord& record);
 
     // Handlers of the frame's actions and menu items.
     void mmiFileNewClick();
@@ -61,6 +77,7 @@ private:
     void updateMenus();
     void destroyChildren();
 
+    std::unique_ptr<taldor::library::CaseLibrary> m_library;
     QMdiArea* m_workspace = nullptr;
     QToolBar* m_toolBar = nullptr;
     QList<QMenu*> m_menus;

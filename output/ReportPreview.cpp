@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QString>
 
 #include "compute/ProblemWizard.h"
 #include "compute/ReportLayout.h"
@@ -13,13 +14,22 @@ namespace taldor::output {
 
 void ShowReport(QWidget* parent, const taldor::ProblemWizard& wizard,
                 const std::string& calculationName) {
+    QString none;
+    ShowReport(parent, wizard, calculationName, none);
+}
+
+void ShowReport(QWidget* parent, const taldor::ProblemWizard& wizard,
+                const std::string& calculationName, QString& kept) {
     taldor::ReportSource source = taldor::ReportSourceOf(wizard);
     source.calculationName = calculationName;
     {
         // Cancelling the observations does not cancel the report: it is printed without them.
         TfrmObservaciones observations(parent);
-        if (taldor::ui::ExecDialog(&observations) == QDialog::Accepted && observations.modified()) {
+        observations.setInitialText(kept);
+        if (taldor::ui::ExecDialog(&observations) == QDialog::Accepted &&
+            (observations.modified() || !kept.isEmpty())) {
             source.observations = observations.lines();
+            kept = observations.text();
         }
     }
     // The moment the report is made, to the minute, in the local time of the machine.

@@ -40,6 +40,15 @@ TfrmObservaciones::TfrmObservaciones(QWidget* parent)
     m_text->setFocus();
 }
 
+void TfrmObservaciones::setInitialText(const QString& text) {
+    m_text->setPlainText(text);
+    m_changed = false;
+}
+
+QString TfrmObservaciones::text() const {
+    return m_text->toPlainText();
+}
+
 std::vector<std::string> TfrmObservaciones::lines() const {
     const QString text = m_text->toPlainText();
     std::vector<std::string> out;

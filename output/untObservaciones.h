@@ -3,6 +3,7 @@
 // report prints under the results.
 
 #include <QDialog>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
     // Whether the user changed the text since the dialog opened (typing and deleting again
     // counts as a change).
     bool modified() const { return m_changed; }
+    // Text the dialog opens with (observations kept from an earlier report); it does not count
+    // as a change.
+    void setInitialText(const QString& text);
+    QString text() const;
     // The text box's lines, line for line.
     std::vector<std::string> lines() const;
 

@@ -8,6 +8,10 @@
 class QMenu;
 class QWidget;
 
+namespace taldor::library {
+class CaseLibrary;
+}
+
 namespace taldor::ui {
 
 class FrameServices {
@@ -21,6 +25,13 @@ public:
     // Opens the picture window of that class ("TfrmPictPPi", ...) unless one is open. `owner` is
     // the window it belongs to and closes with (the description window), or nullptr.
     virtual void openPicture(const QString& windowClass, QWidget* owner) = 0;
+    // The library of saved calculations in use, or nullptr.
+    virtual taldor::library::CaseLibrary* caseLibrary() { return nullptr; }
+    // Opens a case file (NAME.taldor.json) in a new calculation window; a file that is not a
+    // case gets a message and no window.
+    virtual void openCaseFile(const QString& /*path*/) {}
+    // Fills a child window's "&Window" menu: the arrangement commands and the open windows.
+    virtual void fillWindowMenu(QMenu* /*menu*/) {}
 };
 
 // A child window with a menu of its own, which the frame's menu bar shows while it is active.

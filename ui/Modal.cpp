@@ -1,5 +1,6 @@
 #include "ui/Modal.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -35,6 +36,19 @@ void Information(QWidget* parent, const QString& text) {
 
 int ExecDialog(QDialog* dialog) {
     return g_handler->exec(dialog);
+}
+
+int Ask(QWidget* parent, const QString& text, int buttons, int defaultButton, int escape) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                    QMessageBox::StandardButtons(buttons), parent);
+    box.setObjectName(QStringLiteral("msgQuestion"));
+    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
+    box.setEscapeButton(static_cast<QMessageBox::StandardButton>(escape));
+    ExecDialog(&box);
+    QAbstractButton* clicked = box.clickedButton();
+    if (!clicked) return escape;
+    const int answer = box.standardButton(clicked);
+    return answer == QMessageBox::NoButton ? escape : answer;
 }
 
 RecordingModalHandler::RecordingModalHandler() : m_previous(SetModalHandler(this)) {}

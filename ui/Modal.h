@@ -28,6 +28,10 @@ ModalHandler* SetModalHandler(ModalHandler* handler);
 void Information(QWidget* parent, const QString& text);
 // Shows a modal dialog through the handler.
 int ExecDialog(QDialog* dialog);
+// A question box (a QMessageBox with the given standard buttons, `escape` for its close box)
+// shown through the handler as a dialog; returns the standard button clicked, or `escape` when
+// it closed without a click. Its object name is "msgQuestion", for tests.
+int Ask(QWidget* parent, const QString& text, int buttons, int defaultButton, int escape);
 
 // A handler for tests: records every message and answers every dialog with a function of the
 // test's choice (by default it rejects the dialog without showing it).

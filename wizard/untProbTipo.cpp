@@ -2,20 +2,28 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "cli/CaseFile.h"
+#include "library/WindowCase.h"
 #include "output/ReportPreview.h"
 #include "output/ResultsPageView.h"
 #include "output/ScourChart.h"
@@ -161,6 +169,7 @@ TfrmProbTipo::TfrmProbTipo(taldor::ui::FrameServices* frame, QWidget* parent)
 
     taldor::WizardView& view = *this;
     m_wizard = std::make_unique<taldor::ProblemWizard>(view);
+    markSaved();
     // The user starts typing in the first box of the Global Data page.
     m_edit[Index(Box::AguaDens)]->setFocus(Qt::OtherFocusReason);
 }
@@ -200,7 +209,9 @@ void TfrmProbTipo::buildPages() {
     m_pages->addTab(results, "Results");
     m_page[Index(Page::Problema)] = results;
     connect(m_results, &taldor::output::ResultsPageView::reportClicked, this, [this] {
-        if (m_wizard) taldor::output::ShowReport(this, *m_wizard);
+        if (!m_wizard) return;
+        taldor::output::ShowReport(this, *m_wizard, m_name.toStdString(), m_observations);
+        updateModified();
     });
     connect(m_results, &taldor::output::ResultsPageView::pictureClicked, this,
             [this](const QString& windowClass) {
@@ -274,7 +285,9 @@ void TfrmProbTipo::buildBoxRow(QWidget* page, Box box, int top) {
     edit->setGeometry(kValueX, top, kValueW, kBoxH);
     m_edit[Index(box)] = edit;
     connect(edit, &QLineEdit::textChanged, this, [this, box] {
-        if (m_wizard) m_wizard->boxChanged(box);
+        if (!m_wizard) return;
+        m_wizard->boxChanged(box);
+        updateModified();
     });
     const int unitW = info.picker ? kPickerX - kUnitX - 4 : kUnitW;
     m_unit[Index(box)] =
@@ -484,6 +497,19 @@ void TfrmProbTipo::buildMenus() {
     connect(add(m_fileMenu, "mmiFileOpen", "&Open"), &QAction::triggered, this, [this] {
         if (m_frame) m_frame->fileOpen();
     });
+    // Saving: Ctrl+S works wherever the focus is inside this window, whichever menus the
+    // frame's menu bar shows.
+    QAction* save = add(m_fileMenu, "mmiFileSave", "&Save");
+    save->setShortcut(QKeySequence::Save);
+    save->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(save);
+    connect(save, &QAction::triggered, this, &TfrmProbTipo::mmiFileSaveClick);
+    connect(add(m_fileMenu, "mmiFileSaveAs", "Save &As\u2026"), &QAction::triggered, this,
+            &TfrmProbTipo::mmiFileSaveAsClick);
+    connect(add(m_fileMenu, "mmiFileExport", "&Export\u2026"), &QAction::triggered, this,
+            &TfrmProbTipo::mmiFileExportClick);
+    connect(add(m_fileMenu, "mmiFileImport", "&Import\u2026"), &QAction::triggered, this,
+            &TfrmProbTipo::mmiFileImportClick);
     connect(add(m_fileMenu, "mmiFileClose", "&Close"), &QAction::triggered, this,
             &TfrmProbTipo::closeWindow);
     m_fileMenu->addSeparator();
@@ -494,6 +520,9 @@ void TfrmProbTipo::buildMenus() {
     m_windowMenu = new QMenu("&Window", this);
     m_windowMenu->setObjectName("mnuWindow");
     m_windowMenu->menuAction()->setStatusTip("Window related commands");
+    connect(m_windowMenu, &QMenu::aboutToShow, this, [this] {
+        if (m_frame) m_frame->fillWindowMenu(m_windowMenu);
+    });
 
     m_helpMenu = new QMenu("&Help", this);
     m_helpMenu->setObjectName("mnuHelp");
@@ -570,6 +599,7 @@ void TfrmProbTipo::focusBox(Box box) {
 }
 
 void TfrmProbTipo::showMessage(const std::string& text) {
+    if (m_replaying) return;
     taldor::ui::Information(this, Text(text));
 }
 
@@ -577,6 +607,7 @@ void TfrmProbTipo::showTab(Page page, bool visible) {
     const bool was = m_showingPage;
     m_showingPage = true;
     m_pages->setTabVisible(static_cast<int>(page), visible);
+    updateModified();
     // Hiding the current tab makes the page control pick another page by itself; the page in
     // use is the one the logic says.
     if (m_wizard && m_pages->currentIndex() != static_cast<int>(m_wizard->activePage())) {
@@ -635,6 +666,7 @@ void TfrmProbTipo::setRoughnessOption(bool byHeight) {
     m_unit[Index(Box::AltuRugoCauc)]->setEnabled(byHeight);
     m_edit[Index(Box::CaucCoefMannCauc)]->setEnabled(!byHeight);
     m_unit[Index(Box::CaucCoefMannCauc)]->setEnabled(!byHeight);
+    updateModified();
 }
 
 void TfrmProbTipo::showPanel(const taldor::PanelState& panel) {
@@ -679,8 +711,227 @@ void TfrmProbTipo::setProblemTitle(const std::string& caption) {
 
 void TfrmProbTipo::showResults(const taldor::ResultsPage& page) {
     m_results->showResults(page);
+    updateModified();
 }
 
 void TfrmProbTipo::openRangeSheet(const std::string& sheetClass) {
     taldor::reference::ShowRangeSheet(this, Text(sheetClass));
+}
+
+// ---- Keeping the calculation ------------------------------------------------------------------
+
+namespace {
+
+const QString kWindowCaption = QStringLiteral("Calculation for a specific problem");
+
+// A file name made of the calculation's name: characters that no file system takes are dropped.
+QString FileStem(const QString& name) {
+    QString stem;
+    for (const QChar c : name) {
+        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) continue;
+        stem += c;
+    }
+    stem = stem.trimmed();
+    return stem.isEmpty() ? QStringLiteral("calculation") : stem;
+}
+
+}  // namespace
+
+QString TfrmProbTipo::snapshot() const {
+    const taldor::WizardView& view = *this;
+    return QString::fromStdString(
+               taldor::cli::CaseJson(taldor::cli::CaseOfWindow(*m_wizard, view)).dump()) +
+           QLatin1Char('\n') + m_observations;
+}
+
+void TfrmProbTipo::markSaved() {
+    m_savedSnapshot = snapshot();
+    m_modified = false;
+    updateTitle();
+}
+
+void TfrmProbTipo::updateModified() {
+    if (!m_wizard || m_replaying) return;
+    const bool modified = snapshot() != m_savedSnapshot;
+    if (modified == m_modified) return;
+    m_modified = modified;
+    updateTitle();
+}
+
+bool TfrmProbTipo::hasUnsavedChanges() const {
+    return m_wizard && snapshot() != m_savedSnapshot;
+}
+
+bool TfrmProbTipo::needsSavePrompt() const {
+    if (!m_wizard) return false;
+    if (m_libraryId != 0) return hasUnsavedChanges();
+    return m_wizard->results().has_value() || (!m_name.isEmpty() && hasUnsavedChanges());
+}
+
+// The name of the calculation before the window's own caption; a star while changes are not
+// saved.
+void TfrmProbTipo::updateTitle() {
+    QString title =
+        m_name.isEmpty() ? kWindowCaption : m_name + QStringLiteral(" - ") + kWindowCaption;
+    if (m_modified) title += QStringLiteral(" *");
+    setWindowTitle(title);
+}
+
+void TfrmProbTipo::replay(const taldor::cli::CaseInput& c) {
+    taldor::WizardView& view = *this;
+    m_replaying = true;
+    const taldor::cli::Json error = taldor::cli::ReplayCase(*m_wizard, view, c);
+    m_replaying = false;
+    // The questions show the answers given, as if the user had chosen them.
+    const auto check = [this](Question q, int item) {
+        if (QAbstractButton* b = m_answers[static_cast<std::size_t>(q)]->button(item))
+            b->setChecked(true);
+    };
+    const taldor::ProblemState& s = m_wizard->state();
+    if (m_wizard->tabVisible(Page::Nivel1)) check(Question::Rg0, c.phenomenon);
+    if (m_wizard->tabVisible(Page::Nivel2)) {
+        check(s.ClasFeno == 0   ? Question::Rg00
+              : s.ClasFeno == 1 ? Question::Rg01
+                                : Question::Rg02,
+              c.obstacle);
+    }
+    if (s.ClasChor != 0 && m_wizard->tabVisible(Page::Nivel3)) check(Question::Rg000, c.jet);
+    markSaved();
+    // A case that no longer goes through stops where a user would, with the same message.
+    if (!error.is_null()) {
+        taldor::ui::Information(this, Text(error["message"].get<std::string>()));
+    }
+}
+
+void TfrmProbTipo::loadRecord(const taldor::library::CaseRecord& record) {
+    taldor::cli::CaseInput c;
+    if (const auto problem = taldor::cli::ReadCaseText(record.caseJson.toStdString(), c)) {
+        taldor::ui::Information(this, QStringLiteral("The calculation \"%1\" cannot be opened: %2")
+                                          .arg(record.name, Text(*problem)));
+        return;
+    }
+    m_libraryId = record.id;
+    m_name = record.name;
+    m_observations = record.observations;
+    replay(c);
+}
+
+void TfrmProbTipo::loadCase(const taldor::cli::CaseInput& c) {
+    m_libraryId = 0;
+    m_name = c.name ? Text(*c.name) : QString();
+    m_observations = c.observations ? Text(*c.observations) : QString();
+    replay(c);
+    // Read from a file, not yet in the library: it counts as unsaved.
+    m_savedSnapshot.clear();
+    updateModified();
+}
+
+bool TfrmProbTipo::saveRecord(bool asNew) {
+    taldor::library::CaseLibrary* library = m_frame ? m_frame->caseLibrary() : nullptr;
+    if (!library || !library->writable()) {
+        taldor::ui::Information(
+            this, library ? library->problem()
+                          : QStringLiteral("No library of calculations is in use: the calculation "
+                                           "cannot be saved. Export it to a file instead."));
+        return false;
+    }
+    QString name = m_name;
+    if (asNew || m_libraryId == 0) {
+        QInputDialog prompt(this);
+        prompt.setObjectName(QStringLiteral("dlgNombre"));
+        prompt.setWindowTitle(QStringLiteral("Save calculation"));
+        prompt.setLabelText(QStringLiteral("Name of the calculation:"));
+        prompt.setTextValue(m_name);
+        if (taldor::ui::ExecDialog(&prompt) != QDialog::Accepted) return false;
+        name = prompt.textValue().trimmed();
+        if (name.isEmpty()) return false;
+    }
+    const taldor::WizardView& view = *this;
+    taldor::library::CaseRecord record =
+        taldor::library::RecordOfWindow(*m_wizard, view, name, m_observations);
+    QString error;
+    bool ok;
+    if (asNew || m_libraryId == 0) {
+        ok = library->insert(record, &error);
+    } else {
+        record.id = m_libraryId;
+        ok = library->update(record, &error);
+    }
+    if (!ok) {
+        taldor::ui::Information(
+            this, QStringLiteral("The calculation could not be saved in the library %1: %2. The "
+                                 "library keeps its earlier content.")
+                      .arg(QDir::toNativeSeparators(library->path()), error));
+        return false;
+    }
+    m_libraryId = record.id;
+    m_name = name;
+    markSaved();
+    return true;
+}
+
+bool TfrmProbTipo::mmiFileSaveClick() {
+    return saveRecord(false);
+}
+
+bool TfrmProbTipo::mmiFileSaveAsClick() {
+    return saveRecord(true);
+}
+
+void TfrmProbTipo::mmiFileExportClick() {
+    QFileDialog dialog(this, QStringLiteral("Export calculation"));
+    dialog.setObjectName(QStringLiteral("dlgCaseFile"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("taldor cases (*.taldor.json)"));
+    dialog.setDefaultSuffix(QStringLiteral("taldor.json"));
+    dialog.selectFile(FileStem(m_name) + QStringLiteral(".taldor.json"));
+    if (taldor::ui::ExecDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    const taldor::WizardView& view = *this;
+    taldor::cli::CaseInput c = taldor::cli::CaseOfWindow(*m_wizard, view);
+    c.name = m_name.toStdString();
+    c.observations = m_observations.toStdString();
+    const QByteArray line = QByteArray::fromStdString(taldor::cli::CaseJson(c).dump()) + '\n';
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit()) {
+        taldor::ui::Information(this, QStringLiteral("The calculation could not be exported to %1: "
+                                                     "%2")
+                                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+}
+
+void TfrmProbTipo::mmiFileImportClick() {
+    QFileDialog dialog(this, QStringLiteral("Import calculation"));
+    dialog.setObjectName(QStringLiteral("dlgCaseFile"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(
+        {QStringLiteral("taldor cases (*.taldor.json)"), QStringLiteral("All files (*)")});
+    if (taldor::ui::ExecDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    if (m_frame) m_frame->openCaseFile(dialog.selectedFiles().constFirst());
+}
+
+bool TfrmProbTipo::maySave() {
+    if (!needsSavePrompt()) return true;
+    const QString what = m_name.isEmpty() ? QStringLiteral("this calculation")
+                                          : QStringLiteral("the calculation \"%1\"").arg(m_name);
+    const int answer =
+        taldor::ui::Ask(this, QStringLiteral("Save the changes to %1 in the library?").arg(what),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                        QMessageBox::Save, QMessageBox::Cancel);
+    if (answer == QMessageBox::Discard) return true;
+    if (answer == QMessageBox::Save) return mmiFileSaveClick();
+    return false;
+}
+
+void TfrmProbTipo::closeEvent(QCloseEvent* event) {
+    if (!maySave()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }

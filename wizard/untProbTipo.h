@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "compute/ProblemWizard.h"
+#include "library/CaseLibrary.h"
 #include "ui/FrameServices.h"
 
 class BoxExitGuard;
+class QAction;
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
@@ -28,6 +30,10 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
+
+namespace taldor::cli {
+struct CaseInput;
+}
 
 namespace taldor::output {
 class ResultsPageView;
@@ -45,6 +51,35 @@ public:
 
     // The window's logic and its problem state (the report reads both).
     const taldor::ProblemWizard& wizard() const { return *m_wizard; }
+
+    // The calculation as kept: its library row (0 before its first save), name and observations.
+    qint64 libraryId() const { return m_libraryId; }
+    const QString& calculationName() const { return m_name; }
+    const QString& observations() const { return m_observations; }
+    // Whether the window holds changes since it was created, opened or last saved.
+    bool hasUnsavedChanges() const;
+    // Whether closing the window must ask first: it holds changes not in the library, or (never
+    // saved) a calculation.
+    bool needsSavePrompt() const;
+    // Asks Save / Discard / Cancel when needed. Returns false when the window must stay (Cancel,
+    // or a save that failed).
+    bool maySave();
+
+    // Shows a saved calculation: the case is replayed through the window as a user would enter
+    // it, and the window then saves back into the calculation's row.
+    void loadRecord(const taldor::library::CaseRecord& record);
+    // Shows a case read from a file (not in the library: the first save asks for a name).
+    void loadCase(const taldor::cli::CaseInput& c);
+
+    // The "File" menu's commands. save() and saveAs() return whether the library now holds
+    // the window's calculation.
+    bool mmiFileSaveClick();
+    bool mmiFileSaveAsClick();
+    void mmiFileExportClick();
+    void mmiFileImportClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Building the window.
@@ -68,6 +103,12 @@ private:
     void continueClicked(int index);
     void pickerClicked(taldor::Box box);
     void closeWindow();
+    void replay(const taldor::cli::CaseInput& c);
+    bool saveRecord(bool asNew);
+    QString snapshot() const;
+    void markSaved();
+    void updateModified();
+    void updateTitle();
 
     // WizardView.
     std::string boxText(taldor::Box box) const override;
@@ -123,6 +164,14 @@ private:
     QMenu* m_fileMenu = nullptr;
     QMenu* m_windowMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
+
+    qint64 m_libraryId = 0;
+    QString m_name;
+    QString m_observations;
+    QString m_savedSnapshot;
+    bool m_modified = false;
+    // Set while a case is replayed: its notices are not shown, only where it stops.
+    bool m_replaying = false;
 
     BoxExitGuard* m_guard = nullptr;
     // Set while the window itself changes the page control, whose notifications are then not

@@ -1,18 +1,49 @@
-// The open-problem dialog: its empty grid, its buttons and boxes, and "All", which inverts the
-// enabled state of the seven problem boxes without touching their ticks.
+// The open-problem dialog: its grid of the library's calculations, its buttons and boxes, "All",
+// which inverts the enabled state of the seven problem boxes without touching their ticks, the
+// filters, sorting, opening, deleting and renaming.
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/untAbrir.h"
+#include "library/CaseLibrary.h"
 #include "tests/app/ShellTestSupport.h"
+#include "ui/Modal.h"
 
 namespace {
+
+// A library of the test's own, in a temporary folder.
+struct Library {
+    QTemporaryDir dir;
+    taldor::library::CaseLibrary library{dir.filePath(QStringLiteral("test.sqlite"))};
+    qint64 add(const QString& name, int code, const QString& json = QString(),
+               const QString& depth = QStringLiteral("1.00")) {
+        taldor::library::CaseRecord r;
+        r.name = name;
+        r.code = code;
+        r.caseJson = json.isEmpty() ? QStringLiteral(R"({"phenomenon":1,"obstacle":1})") : json;
+        r.observations = QStringLiteral("obs ") + name;
+        r.depth = {depth, QStringLiteral("2.00"), QString(), QString()};
+        if (!library.insert(r)) qFatal("cannot insert");
+        return r.id;
+    }
+};
+
+QStringList Names(const TfrmAbrir& dialog) {
+    auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    QStringList names;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        names << grid->model()->index(row, 0).data().toString();
+    return names;
+}
 
 const char* const kProblemBoxes[] = {"cbPVC", "cbPEs", "cbPPi", "cbPEn", "cbPCZ", "cbPAC", "cbPAG"};
 
@@ -119,20 +150,198 @@ private Q_SLOTS:
         for (const BoxState& state : States(dialog)) QVERIFY(!state.enabled);
     }
 
-    // "Abrir" and "Cancelar" do nothing: the dialog stays open.
-    void buttonsHaveNoAction_data() {
-        QTest::addColumn<QString>("button");
-        QTest::newRow("Abrir") << "btnAbrir";
-        QTest::newRow("Cancelar") << "btnCancelar";
-    }
-    void buttonsHaveNoAction() {
-        QFETCH(QString, button);
+    // Without a library "Abrir" has nothing to open; "Cancelar" closes the dialog.
+    void buttonsWithoutALibrary() {
         TfrmAbrir dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnAbrir")),
+                          Qt::LeftButton);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.result(), 0);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnCancelar")),
+                          Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    // The filter boxes over a library with one calculation of every code: each box lists its
+    // model problem ("PDA" with the protected spur dike too), several boxes their union, "All"
+    // and no box every row.
+    void filters_data() {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList every = {"a111", "a121", "a1121", "a1122", "a122",   "a211",
+                                   "a212", "a22",  "a31",   "a0",    "damaged"};
+        QTest::newRow("none") << QStringList() << every;
+        QTest::newRow("PCV") << QStringList{"cbPVC"} << QStringList{"a111", "a121"};
+        QTest::newRow("PDA") << QStringList{"cbPEs"} << QStringList{"a211", "a212"};
+        // The damaged row keeps the problem code it was saved with.
+        QTest::newRow("PBP") << QStringList{"cbPPi"} << QStringList{"a22", "damaged"};
+        QTest::newRow("PSt") << QStringList{"cbPEn"} << QStringList{"a1121"};
+        QTest::newRow("PPJ") << QStringList{"cbPCZ"} << QStringList{"a1122"};
+        QTest::newRow("PWC") << QStringList{"cbPAC"} << QStringList{"a122"};
+        QTest::newRow("PNC") << QStringList{"cbPAG"} << QStringList{"a31"};
+        QTest::newRow("PNC and PBP")
+            << QStringList{"cbPAG", "cbPPi"} << QStringList{"a22", "a31", "damaged"};
+        QTest::newRow("PCV then All") << QStringList{"cbPVC", "cbTodos"} << every;
+        QTest::newRow("All on and off again")
+            << QStringList{"cbPVC", "cbTodos", "cbTodos"} << QStringList{"a111", "a121"};
+    }
+    void filters() {
+        QFETCH(QStringList, ticked);
+        QFETCH(QStringList, expected);
+        Library lib;
+        for (int code : {111, 121, 1121, 1122, 122, 211, 212, 22, 31, 0})
+            lib.add(QStringLiteral("a%1").arg(code), code);
+        lib.add(QStringLiteral("damaged"), 22, QStringLiteral("{\"phenomenon\":"));
+        TfrmAbrir dialog(&lib.library);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const QString& name : ticked) Click(dialog, qPrintable(name));
+        QStringList shown = Names(dialog);
+        shown.sort();
+        expected.sort();
+        QCOMPARE(shown, expected);
+    }
+
+    // A click on a column's heading sorts by it: depths as numbers, "inactive" below them.
+    void sortsByColumn() {
+        Library lib;
+        lib.add(QStringLiteral("b"), 22, {}, QStringLiteral("10.50"));
+        lib.add(QStringLiteral("C"), 22, {}, QStringLiteral("9.75"));
+        lib.add(QStringLiteral("a"), 22, {}, QStringLiteral("inactive"));
+        TfrmAbrir dialog(&lib.library);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        QHeaderView* header = grid->horizontalHeader();
+        const auto clickHeading = [&](int column) {
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(column) + 20, header->height() / 2));
+        };
+        clickHeading(0);
+        QCOMPARE(Names(dialog), (QStringList{"a", "b", "C"}));
+        clickHeading(0);
+        QCOMPARE(Names(dialog), (QStringList{"C", "b", "a"}));
+        clickHeading(3);
+        QStringList first = Names(dialog);
+        if (first.first() != QStringLiteral("a")) {
+            clickHeading(3);
+            first = Names(dialog);
+        }
+        QCOMPARE(first, (QStringList{"a", "C", "b"}));
+    }
+
+    // "Abrir", a double click and Enter open the selected calculation, read whole (with its
+    // observations); a damaged one says why and the dialog stays.
+    void opensTheSelectedCalculation_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Abrir") << "Abrir";
+        QTest::newRow("double click") << "double";
+        QTest::newRow("Enter") << "enter";
+    }
+    void opensTheSelectedCalculation() {
+        QFETCH(QString, how);
+        Library lib;
+        lib.add(QStringLiteral("primero"), 22);
+        const qint64 wanted = lib.add(QStringLiteral("segundo"), 31);
+        TfrmAbrir dialog(&lib.library);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        const int row = static_cast<int>(Names(dialog).indexOf(QStringLiteral("segundo")));
+        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        if (how == "Abrir") {
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnAbrir")),
+                              Qt::LeftButton);
+        } else if (how == "double") {
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        } else {
+            QTest::keyClick(grid, Qt::Key_Return);
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosen().size(), std::size_t(1));
+        QCOMPARE(dialog.chosen().front().id, wanted);
+        QCOMPARE(dialog.chosen().front().observations, QStringLiteral("obs segundo"));
+    }
+
+    void damagedRowSaysWhy() {
+        taldor::ui::RecordingModalHandler modal;
+        Library lib;
+        lib.add(QStringLiteral("roto"), 22,
+                QStringLiteral(R"({"phenomenon":1,"obstacle":1,"boxes":{"edtNada":"1"}})"));
+        TfrmAbrir dialog(&lib.library);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("damaged"));
+        grid->selectRow(0);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnAbrir")),
+                          Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(modal.messages.size(), 1);
+        QVERIFY2(modal.messages[0].contains("roto") && modal.messages[0].contains("edtNada"),
+                 qPrintable(modal.messages[0]));
+    }
+
+    // Delete asks first: "No" keeps the rows, "Yes" removes them from the library.
+    void deleteAsksFirst() {
+        taldor::ui::RecordingModalHandler modal;
+        QString answer;
+        QString question;
+        modal.onDialog = [&](QDialog* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            if (!box) return int(QDialog::Rejected);
+            question = box->text();
+            QAbstractButton* b = box->button(answer == "yes" ? QMessageBox::Yes : QMessageBox::No);
+            QTest::mouseClick(b, Qt::LeftButton);
+            return d->result();
+        };
+        Library lib;
+        lib.add(QStringLiteral("uno"), 22);
+        lib.add(QStringLiteral("dos"), 31);
+        lib.add(QStringLiteral("tres"), 111);
+        TfrmAbrir dialog(&lib.library);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        grid->setFocus();
+        grid->selectRow(static_cast<int>(Names(dialog).indexOf(QStringLiteral("uno"))));
+        grid->selectionModel()->select(
+            grid->model()->index(static_cast<int>(Names(dialog).indexOf(QStringLiteral("dos"))), 0),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        answer = "no";
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QVERIFY2(question.contains(QStringLiteral("2 selected")), qPrintable(question));
+        QCOMPARE(lib.library.list()->size(), std::size_t(3));
+        QCOMPARE(Names(dialog).size(), 3);
+        answer = "yes";
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(Names(dialog), QStringList{QStringLiteral("tres")});
+        QCOMPARE(lib.library.list()->size(), std::size_t(1));
+    }
+
+    // The name is edited in place (F2, typing, Enter) and written to the library.
+    void renameInPlace() {
+        Library lib;
+        const qint64 id = lib.add(QStringLiteral("viejo"), 22);
+        TfrmAbrir dialog(&lib.library);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != grid);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("Puente nuevo"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor hands its text over once back in the event loop.
+        QTRY_COMPARE(lib.library.load(id)->name, QStringLiteral("Puente nuevo"));
+        QCOMPARE(Names(dialog), QStringList{QStringLiteral("Puente nuevo")});
     }
 };
 

@@ -1,0 +1,149 @@
+#include "app/CaseListModel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QLocale>
+
+#include "compute/NumberReading.h"
+#include "library/WindowCase.h"
+
+namespace taldor::app {
+
+CaseListModel::CaseListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+bool CaseListModel::load(library::CaseLibrary* library, QString* error) {
+    beginResetModel();
+    m_library = library;
+    m_rows.clear();
+    bool ok = true;
+    if (library && library->usable()) {
+        if (auto rows = library->list(error)) {
+            m_rows = std::move(*rows);
+        } else {
+            ok = false;
+        }
+    }
+    endResetModel();
+    return ok;
+}
+
+void CaseListModel::removeIds(const QList<qint64>& ids) {
+    for (int row = rowCount() - 1; row >= 0; --row) {
+        if (!ids.contains(record(row).id)) continue;
+        beginRemoveRows(QModelIndex(), row, row);
+        m_rows.erase(m_rows.begin() + row);
+        endRemoveRows();
+    }
+}
+
+int CaseListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int CaseListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CaseListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const library::CaseRecord& r = record(index.row());
+    const int column = index.column();
+    const auto slot = static_cast<std::size_t>(column - Depth1);
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            switch (column) {
+                case Name:
+                    return r.name;
+                case Problem:
+                    if (!r.damaged.isEmpty()) return QStringLiteral("damaged");
+                    return library::ProblemAbbreviation(r.code);
+                case Modified:
+                    return QLocale::c().toString(r.modified.toLocalTime(),
+                                                 QStringLiteral("yyyy-MM-dd HH:mm"));
+                default:
+                    return r.depth[slot];
+            }
+        case SortRole:
+            switch (column) {
+                case Name:
+                    return r.name.toCaseFolded();
+                case Problem:
+                    return r.damaged.isEmpty() ? library::ProblemAbbreviation(r.code)
+                                               : QStringLiteral("~");
+                case Modified:
+                    return r.modified;
+                default: {
+                    // Depths sort as numbers; "inactive", "null" and empty cells below them all.
+                    const ParsedText p = ParseBoxText(r.depth[slot].toStdString());
+                    return p.kind == TextKind::Number ? p.value : -1.0;
+                }
+            }
+        case Qt::ToolTipRole:
+            if (!r.damaged.isEmpty()) return QStringLiteral("Cannot be opened: %1").arg(r.damaged);
+            if (column >= Depth1) return r.formula[slot];
+            if (column == Modified) return r.modified.toLocalTime().toString(Qt::ISODate);
+            return {};
+        case Qt::ForegroundRole:
+            if (!r.damaged.isEmpty()) return QBrush(QColor(160, 0, 0));
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant CaseListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+        case Name:
+            return QStringLiteral("Name");
+        case Problem:
+            return QStringLiteral("Model problem");
+        case Modified:
+            return QStringLiteral("Modified");
+        default:
+            return QStringLiteral("Depth %1 [m]").arg(section - Depth1 + 1);
+    }
+}
+
+Qt::ItemFlags CaseListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == Name && m_library && m_library->writable())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool CaseListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != Name || role != Qt::EditRole || !m_library)
+        return false;
+    const QString name = value.toString().trimmed();
+    library::CaseRecord& r = m_rows[static_cast<std::size_t>(index.row())];
+    if (name.isEmpty() || name == r.name) return false;
+    QString error;
+    if (!m_library->rename(r.id, name, &error)) {
+        if (m_onError) m_onError(error);
+        return false;
+    }
+    r.name = name;
+    if (const auto fresh = m_library->load(r.id)) r.modified = fresh->modified;
+    Q_EMIT dataChanged(index, this->index(index.row(), Modified));
+    return true;
+}
+
+CaseFilterModel::CaseFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
+    setSortRole(CaseListModel::SortRole);
+}
+
+void CaseFilterModel::setProblems(const QSet<QString>& problems, bool everyRow) {
+    m_problems = problems;
+    m_everyRow = everyRow;
+    invalidateFilter();
+}
+
+bool CaseFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    if (m_everyRow || m_problems.isEmpty()) return true;
+    const auto* model = static_cast<const CaseListModel*>(sourceModel());
+    return m_problems.contains(library::FilterAbbreviation(model->record(sourceRow).code));
+}
+
+}  // namespace taldor::app

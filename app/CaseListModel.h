@@ -1,0 +1,65 @@
+#pragma once
+// The rows of the Open dialog's grid: the calculations of the library, one row each, with the
+// name editable in place, and the filter by model problem in front of it.
+
+#include <QAbstractTableModel>
+#include <QSet>
+#include <QSortFilterProxyModel>
+#include <functional>
+#include <vector>
+
+#include "library/CaseLibrary.h"
+
+namespace taldor::app {
+
+class CaseListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Name = 0, Problem, Modified, Depth1, Depth2, Depth3, Depth4, ColumnCount };
+    // The role the grid sorts by: texts without case, times, depths as numbers.
+    static constexpr int SortRole = Qt::UserRole;
+
+    explicit CaseListModel(QObject* parent = nullptr);
+
+    // Lists the library again; `error` says why nothing could be read.
+    bool load(library::CaseLibrary* library, QString* error = nullptr);
+    // Called with the reason when a name typed in place cannot be written.
+    void setErrorHandler(std::function<void(const QString&)> handler) {
+        m_onError = std::move(handler);
+    }
+
+    const library::CaseRecord& record(int row) const {
+        return m_rows[static_cast<std::size_t>(row)];
+    }
+    void removeIds(const QList<qint64>& ids);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+private:
+    library::CaseLibrary* m_library = nullptr;
+    std::vector<library::CaseRecord> m_rows;
+    std::function<void(const QString&)> m_onError;
+};
+
+// Shows the rows of the ticked model problems (their filter abbreviations), or every row.
+class CaseFilterModel : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit CaseFilterModel(QObject* parent = nullptr);
+    // `everyRow` shows all rows whatever the problems; so does an empty set of problems.
+    void setProblems(const QSet<QString>& problems, bool everyRow);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    QSet<QString> m_problems;
+    bool m_everyRow = true;
+};
+
+}  // namespace taldor::app
