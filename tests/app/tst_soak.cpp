@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPixmapCache>
 #include <QPrintPreviewDialog>
 #include <QtTest>
@@ -137,6 +138,11 @@ private:
             if (!QTest::qWaitForWindowExposed(dialog)) qWarning("preview not shown");
             Settle();  // the page is drawn
             dialog->close();
+            return dialog->result();
+        }
+        // Each calculated window, closed unsaved, is offered to be saved: "Discard".
+        if (auto* question = qobject_cast<QMessageBox*>(dialog)) {
+            QTest::mouseClick(question->button(QMessageBox::Discard), Qt::LeftButton);
             return dialog->result();
         }
         // The intro window at start-up has "BitBtn1", the observations dialog "bbtnOk".

@@ -1,0 +1,459 @@
+// Keeping calculations, through the frame and its windows as a user does it: every model problem
+// saved and opened again from the library, the Save / Discard / Cancel prompt answered by real
+// clicks, a save that fails, export read by taldor-calc, import, and a library that cannot be
+// used.
+
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineSeries>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/untAbrir.h"
+#include "app/untMain.h"
+#include "library/CaseLibrary.h"
+#include "output/ScourChart.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/wizard/WindowDriver.h"
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// What a calculation window shows: the page in use, the tabs, the Results rows, every point of
+// every curve.
+struct Screen {
+    int page = -1;
+    QString tabs;
+    QStringList rows;
+    QList<QList<QPointF>> curves;
+    QStringList titles;
+};
+
+}  // namespace
+
+class TestKeeping : public QObject, public windowtest::WindowDriver {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        taldor::test::FailOnWarnings();
+        QVERIFY(m_dir.isValid());
+        m_path = m_dir.filePath(QStringLiteral("%1.sqlite").arg(++m_count));
+        startModalSeam();
+        m_asked.clear();
+        m_modal->onDialog = [this](QDialog* dialog) { return answer(dialog); };
+        m_frame = std::make_unique<TMainForm>();
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        m_frame->openLibrary(m_path);
+        QVERIFY(m_frame->caseLibrary());
+        m_area = m_frame->workspace();
+    }
+    void cleanup() {
+        m_reply.clear();
+        m_frame.reset();
+        stopModalSeam();
+        TALDOR_VERIFY_NO_LEAK();
+    }
+
+    // Every model problem: calculated, reported with observations, saved with Ctrl+S under a
+    // name, closed without a question, opened again from the Open dialog: the same pages,
+    // Results rows, curves and observations, saved back into its own row.
+    void roundTripOfEveryModelProblem_data() {
+        QTest::addColumn<int>("code");
+        for (int code : {111, 1121, 1122, 121, 122, 211, 212, 22, 31})
+            QTest::newRow(qPrintable(QString::number(code))) << code;
+    }
+    void roundTripOfEveryModelProblem() {
+        QFETCH(int, code);
+        calculate(code);
+        m_reply["observations"] = QStringLiteral("Aforo de 2003\nsegunda linea");
+        click("bbtnReporte");
+        QCOMPARE(m_w->observations(), QStringLiteral("Aforo de 2003\nsegunda linea"));
+        QVERIFY(m_w->windowTitle().endsWith(" *"));
+        const Screen before = screen();
+
+        const QString name = QStringLiteral("Caso %1").arg(code);
+        m_reply["name"] = name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_w->libraryId(), qint64(1));
+        QCOMPARE(m_w->windowTitle(), name + " - Calculation for a specific problem");
+        QCOMPARE(m_frame->caseLibrary()->list()->size(), std::size_t(1));
+        const auto saved = m_frame->caseLibrary()->load(1);
+        QCOMPARE(saved->code, code);
+        QCOMPARE(saved->name, name);
+        QVERIFY(!saved->depth[0].isEmpty());
+
+        m_area->activeSubWindow()->close();
+        Settle();
+        QVERIFY(!m_asked.contains("msgQuestion"));
+        QVERIFY(OpenWindows().isEmpty());
+
+        messages().clear();
+        m_reply["open"] = name;
+        m_frame->FileOpen1Execute();
+        Settle();
+        QCOMPARE(OpenWindows().size(), 1);
+        m_w = OpenWindows().first();
+        QCOMPARE(m_w->libraryId(), qint64(1));
+        QCOMPARE(m_w->windowTitle(), name + " - Calculation for a specific problem");
+        QCOMPARE(m_w->observations(), QStringLiteral("Aforo de 2003\nsegunda linea"));
+        const Screen after = screen();
+        QCOMPARE(after.page, before.page);
+        QCOMPARE(after.tabs, before.tabs);
+        QCOMPARE(after.rows, before.rows);
+        QCOMPARE(after.titles, before.titles);
+        QCOMPARE(after.curves, before.curves);
+        // Opening shows no notice: the protection message of the road is not repeated.
+        QVERIFY2(messages().isEmpty(), qPrintable(messages().join("; ")));
+
+        // A change, then Save: the same row, no name asked again.
+        type("edtFlujCaud", "2500");
+        pressTab();
+        QVERIFY(m_w->windowTitle().endsWith(" *"));
+        m_asked.clear();
+        QVERIFY(m_w->mmiFileSaveClick());
+        QVERIFY(!m_asked.contains("QInputDialog"));
+        QCOMPARE(m_frame->caseLibrary()->list()->size(), std::size_t(1));
+        QVERIFY(m_frame->caseLibrary()->load(1)->caseJson.contains("\"edtFlujCaud\":\"2500\""));
+    }
+
+    // A saved case that no longer goes through opens where it stops, with that message.
+    void caseThatStopsOpensWhereItStops() {
+        taldor::library::CaseRecord r;
+        r.name = QStringLiteral("viejo");
+        r.code = 22;
+        r.caseJson = QStringLiteral(
+            R"({"phenomenon":1,"obstacle":1,"boxes":{"edtFlujCaud":"3000","edtSediDiamMedi":"0.01"}})");
+        QVERIFY(m_frame->caseLibrary()->insert(r));
+        messages().clear();
+        m_w = m_frame->openRecord(r);
+        QCOMPARE(messages(), QStringList{windowtest::kNonCohesive});
+        QCOMPARE(current(), 0);
+        QCOMPARE(tabsShown(), QStringLiteral("0"));
+        QCOMPARE(edit("edtFlujCaud")->text(), QStringLiteral("3000"));
+    }
+
+    // Closing a calculated window asks; the answer is clicked on the question's buttons.
+    void closePromptThroughRealClicks() {
+        calculate(22);
+        QMdiSubWindow* sub = m_area->activeSubWindow();
+        m_reply["question"] = QStringLiteral("Cancel");
+        sub->close();
+        Settle();
+        QCOMPARE(m_asked.count("msgQuestion"), 1);
+        QVERIFY(m_lastQuestion.contains("Save the changes"));
+        QCOMPARE(OpenWindows().size(), 1);
+
+        m_reply["question"] = QStringLiteral("Save");
+        m_reply["name"] = QStringLiteral("Pila");
+        sub->close();
+        Settle();
+        QVERIFY(OpenWindows().isEmpty());
+        QCOMPARE(m_frame->caseLibrary()->list()->front().name, QStringLiteral("Pila"));
+
+        calculate(31);
+        m_reply["question"] = QStringLiteral("Discard");
+        m_area->activeSubWindow()->close();
+        Settle();
+        QVERIFY(OpenWindows().isEmpty());
+        QCOMPARE(m_frame->caseLibrary()->list()->size(), std::size_t(1));
+
+        // Cancel on Save's name prompt keeps the window too.
+        calculate(31);
+        m_reply["question"] = QStringLiteral("Save");
+        m_reply["name"] = QString();
+        m_area->activeSubWindow()->close();
+        Settle();
+        QCOMPARE(OpenWindows().size(), 1);
+        m_reply["question"] = QStringLiteral("Discard");
+    }
+
+    // Closing the frame asks for each window that holds a calculation; Cancel keeps the program.
+    // A window never calculated nor saved goes without a question.
+    void framePromptsBeforeALoss() {
+        m_frame->fileNew();
+        Settle();
+        calculate(111);
+        m_reply["question"] = QStringLiteral("Cancel");
+        QVERIFY(!m_frame->close());
+        QVERIFY(m_frame->isVisible());
+        QCOMPARE(OpenWindows().size(), 2);
+        QCOMPARE(m_asked.count("msgQuestion"), 1);
+
+        m_reply["question"] = QStringLiteral("Discard");
+        QVERIFY(m_frame->close());
+        QCOMPARE(m_asked.count("msgQuestion"), 2);
+    }
+
+    void neverCalculatedWindowClosesWithoutAQuestion() {
+        m_frame->fileNew();
+        Settle();
+        m_w = OpenWindows().first();
+        type("edtFlujCaud", "2500");
+        pressTab();
+        m_area->activeSubWindow()->close();
+        Settle();
+        QVERIFY(OpenWindows().isEmpty());
+        QVERIFY(!m_asked.contains("msgQuestion"));
+    }
+
+    // A library written by a newer program: read-only, with a message; a save says so, the
+    // window keeps its mark and the file is not touched.
+    void failedSaveKeepsTheMark() {
+        m_frame.reset();
+        const QString path = m_dir.filePath(QStringLiteral("newer.sqlite"));
+        { taldor::library::CaseLibrary lib(path); }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "raw");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("PRAGMA user_version = 99"));
+            QVERIFY(q.exec("PRAGMA journal_mode = DELETE"));
+        }
+        QSqlDatabase::removeDatabase("raw");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        m_frame = std::make_unique<TMainForm>();
+        m_frame->show();
+        m_area = m_frame->workspace();
+        messages().clear();
+        m_frame->openLibrary(path);
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages()[0].contains(path) && messages()[0].contains("read-only"));
+        calculate(22);
+        m_reply["name"] = QStringLiteral("x");
+        messages().clear();
+        QVERIFY(!m_w->mmiFileSaveClick());
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(m_w->windowTitle().endsWith(" *"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        m_reply["question"] = QStringLiteral("Discard");
+    }
+
+    // A damaged library: a message naming it, and the program goes on without one.
+    void damagedLibraryIsReported() {
+        const QString path = m_dir.filePath(QStringLiteral("damaged.sqlite"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'z'));
+        f.close();
+        messages().clear();
+        m_frame->openLibrary(path);
+        QVERIFY(!m_frame->caseLibrary());
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages()[0].contains(path));
+        calculate(31);
+        messages().clear();
+        QVERIFY(!m_w->mmiFileSaveClick());
+        QCOMPARE(messages().size(), 1);
+        m_reply["question"] = QStringLiteral("Discard");
+    }
+
+    // Export writes one line that taldor-calc answers with the window's Results; Import reads
+    // it into a new window, marked as not in the library.
+    void exportReadByTheCalculatorAndImported() {
+        calculate(1122);
+        m_reply["name"] = QStringLiteral("Salto 2");
+        QVERIFY(m_w->mmiFileSaveClick());
+        const QString file = m_dir.filePath(QStringLiteral("salto.taldor.json"));
+        m_reply["file"] = file;
+        click("bbtnReporte");  // no observations typed: none kept
+        m_w->mmiFileExportClick();
+        QCOMPARE(m_proposedFile, QStringLiteral("Salto 2.taldor.json"));
+        QFile exported(file);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        const QByteArray line = exported.readAll();
+        QCOMPARE(line.count('\n'), 1);
+        QVERIFY(line.contains("\"name\":\"Salto 2\""));
+
+        QProcess calc;
+        calc.start(QStringLiteral(TALDOR_CALC_PATH), {file});
+        QVERIFY(calc.waitForFinished(30000));
+        QCOMPARE(calc.exitCode(), 0);
+        const auto out = nlohmann::json::parse(calc.readAllStandardOutput().toStdString());
+        QStringList rows;
+        for (const auto& r : out["results"])
+            rows << QString::fromStdString(r["caption"].get<std::string>() + "|" +
+                                           r["value"].get<std::string>() + "|" +
+                                           r["unit"].get<std::string>());
+        QCOMPARE(rows, screen().rows);
+        QCOMPARE(out["code"].get<int>(), 1122);
+
+        const Screen before = screen();
+        m_w->mmiFileImportClick();
+        Settle();
+        QCOMPARE(OpenWindows().size(), 2);
+        m_w = OpenWindows().last();
+        QCOMPARE(m_w->libraryId(), qint64(0));
+        QCOMPARE(m_w->calculationName(), QStringLiteral("Salto 2"));
+        QVERIFY(m_w->windowTitle().endsWith(" *"));
+        QCOMPARE(screen().rows, before.rows);
+        QCOMPARE(screen().curves, before.curves);
+        m_reply["question"] = QStringLiteral("Discard");
+    }
+
+    // A file that is not a case: a message naming it, and no window.
+    void importOfAFileThatIsNotACase_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("text") << QByteArray("Puente norte, 22\n");
+        QTest::newRow("unknown box")
+            << QByteArray(R"({"phenomenon":0,"obstacle":0,"boxes":{"x":"1"}})");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void importOfAFileThatIsNotACase() {
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.filePath(QStringLiteral("bad.taldor.json"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        messages().clear();
+        m_frame->openCaseFile(path);
+        Settle();
+        QVERIFY(OpenWindows().isEmpty());
+        QCOMPARE(messages().size(), 1);
+        QVERIFY2(messages()[0].contains(path), qPrintable(messages()[0]));
+        m_frame->openCaseFile(m_dir.filePath(QStringLiteral("missing.taldor.json")));
+        QVERIFY(OpenWindows().isEmpty());
+        QCOMPARE(messages().size(), 2);
+    }
+
+    // The window menu lists the open windows, the active one ticked; choosing one activates it.
+    void windowMenuListsTheWindows() {
+        m_frame->fileNew();
+        m_frame->fileNew();
+        Settle();
+        const QList<TfrmProbTipo*> windows = OpenWindows();
+        QCOMPARE(windows.size(), 2);
+        QMenu* menu = windows.last()->ownMenus().at(1);
+        Q_EMIT menu->aboutToShow();
+        QStringList entries;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) entries << a->text();
+        QCOMPARE(entries.size(), 5);
+        QVERIFY(entries[3].startsWith("&1 Calculation"));
+        menu->actions().at(4)->trigger();
+        QCOMPARE(m_area->activeSubWindow()->widget(), windows.first());
+    }
+
+private:
+    QList<TfrmProbTipo*> OpenWindows() const {
+        QList<TfrmProbTipo*> out;
+        for (QMdiSubWindow* sub : m_area->subWindowList(QMdiArea::CreationOrder))
+            if (auto* w = qobject_cast<TfrmProbTipo*>(sub->widget()); w && !sub->isHidden())
+                out << w;
+        return out;
+    }
+
+    void calculate(int code) {
+        m_frame->fileNew();
+        Settle();
+        m_w = qobject_cast<TfrmProbTipo*>(m_area->activeSubWindow()->widget());
+        QVERIFY(m_w);
+        follow(windowtest::RoadTo(code));
+        if (code != 211) click("btnN3");
+        QCOMPARE(current(), 4);
+    }
+
+    Screen screen() const {
+        Screen s;
+        s.page = current();
+        s.tabs = tabsShown();
+        for (const taldor::ResultRow& r : m_w->wizard().results()->rows)
+            s.rows << QString::fromStdString(r.caption + "|" + r.value + "|" + r.unit);
+        auto* chart = m_w->findChild<taldor::output::ScourChart*>();
+        for (int k = 0; k < 4; ++k) {
+            s.curves << chart->series(k)->points();
+            s.titles << chart->series(k)->name();
+        }
+        return s;
+    }
+
+    int answer(QDialog* dialog) {
+        const QString name = dialog->objectName();
+        m_asked << name;
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            m_lastQuestion = box->text();
+            const QString reply = m_reply.value("question");
+            QAbstractButton* button = box->button(reply == "Save"      ? QMessageBox::Save
+                                                  : reply == "Discard" ? QMessageBox::Discard
+                                                                       : QMessageBox::Cancel);
+            QTest::mouseClick(button, Qt::LeftButton);
+            return dialog->result();
+        }
+        if (auto* prompt = qobject_cast<QInputDialog*>(dialog)) {
+            if (m_reply.value("name").isEmpty()) return QDialog::Rejected;
+            prompt->setTextValue(m_reply.value("name"));
+            return QDialog::Accepted;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+            const QStringList proposed = files->selectedFiles();
+            m_proposedFile = proposed.isEmpty() ? QString() : QFileInfo(proposed[0]).fileName();
+            files->selectFile(m_reply.value("file"));
+            return QDialog::Accepted;
+        }
+        if (auto* open = qobject_cast<TfrmAbrir*>(dialog)) {
+            auto* grid = open->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                if (grid->model()->index(row, 0).data().toString() == m_reply.value("open"))
+                    grid->selectRow(row);
+            }
+            QTest::mouseClick(open->findChild<QPushButton*>(QStringLiteral("btnAbrir")),
+                              Qt::LeftButton);
+            return dialog->result();
+        }
+        if (name == QLatin1String("frmObservaciones")) {
+            const QString text = m_reply.value("observations");
+            if (!text.isEmpty()) {
+                auto* box = dialog->findChild<QPlainTextEdit*>(QStringLiteral("mmObservaciones"));
+                QTest::keyClicks(box, text.section('\n', 0, 0));
+                QTest::keyClick(box, Qt::Key_Return);
+                QTest::keyClicks(box, text.section('\n', 1));
+            }
+            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("bbtnOk"));
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return dialog->result();
+        }
+        // The intro window and the report preview: closed at once.
+        return QDialog::Rejected;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    int m_count = 0;
+    std::unique_ptr<TMainForm> m_frame;
+    QMdiArea* m_area = nullptr;
+    QStringList m_asked;
+    QString m_lastQuestion;
+    QString m_proposedFile;
+    QHash<QString, QString> m_reply;
+};
+
+QTEST_MAIN(TestKeeping)
+#include "tst_keeping.moc"
