@@ -89,6 +89,7 @@ ProblemDescriptor ConfinedVortex(std::int32_t code, const char* picture,
     ProblemDescriptor p;
     p.code = code;
     p.name = "Problem of the Confined Vortex";
+    p.abbreviation = "PCV";
     p.formulae[0] = {
         "Dietz", {Box::CaucPoro, Box::EstrCoefMannPlat}, {Box::CaucPoro, Box::EstrCoefMannPlat}};
     p.complementaryRows = {{{Box::CaucPoro, 1, 1, false}, {Box::EstrCoefMannPlat, 2, 2, false}},
@@ -159,6 +160,7 @@ ProblemDescriptor JetProblem(std::int32_t code, const char* name, const char* bo
 // The jet slides on the step.
 ProblemDescriptor Step() {
     ProblemDescriptor p = JetProblem(kCodeStep, "Problem of the Step", "TfrmRangPEnBoJu");
+    p.abbreviation = "PSt";
     // Bornmann & Julien's depth less the jump height.
     p.formulae[0].publishedForm =
         "ys = 1.8² · sin θj · Vj · q^0.6 · (sin φ / sin(φ + θj))^0.8 / (d90^0.4 · (2 Δ g)^0.8) − D";
@@ -172,6 +174,7 @@ ProblemDescriptor Step() {
 ProblemDescriptor PlungingJet() {
     ProblemDescriptor p =
         JetProblem(kCodePlungingJet, "Problem of the Plunging Jet", "TfrmRangPCZBoJu");
+    p.abbreviation = "PPJ";
     // Fahlbusch does without the angle of repose.
     const std::vector<Box> fahlbusch{Box::SediDiam90N3, Box::FlujDifeCargRest,
                                      Box::FlujAnguChorSupeLibr};
@@ -191,6 +194,7 @@ ProblemDescriptor WideCulvert() {
     ProblemDescriptor p;
     p.code = kCodeWideCulvert;
     p.name = "Problem of the Wide Culvert";
+    p.abbreviation = "PWC";
     p.formulae[0] = {"Qayoum",
                      {Box::FlujDifeCargRest, Box::SediDiam90N3},
                      {Box::SediDiam90N3, Box::FlujDifeCargRest},
@@ -239,6 +243,7 @@ ProblemDescriptor ProtectedSpurDike() {
     ProblemDescriptor p;
     p.code = kCodeProtectedSpurDike;
     p.name = "Problem of the Protected Spur Dike/Abutment";
+    p.abbreviation = "PPA";
     p.formulae[0].name = "Dietz";
     p.formulae[0].publishedForm =
         "ys = h · (αD · U − Uc) / Uc, αD = 1 + exp(−0.1 L / h) · (12 m² + 1.75), 0 when negative";
@@ -257,6 +262,7 @@ ProblemDescriptor SpurDike() {
     ProblemDescriptor p;
     p.code = kCodeSpurDike;
     p.name = "Problem of the Spur Dike/Abutment";
+    p.abbreviation = "PDA";
     const std::vector<Box> ahmad{Box::EstrFactCurv, Box::EstrFactFormKs, Box::EstrFactAngu,
                                  Box::EstrFactPoro};
     p.formulae[0] = {"Ahmad", ahmad, ahmad};
@@ -305,6 +311,7 @@ ProblemDescriptor BridgePier() {
     ProblemDescriptor p;
     p.code = kCodeBridgePier;
     p.name = "Problem of the Bridge Pier";
+    p.abbreviation = "PBP";
     const std::vector<Box> factors{Box::EstrFactFormKs, Box::EstrFactGrup, Box::EstrAnguAtaq};
     const std::vector<Box> johnson{Box::SediDiam84N3, Box::EstrFactFormKs, Box::EstrFactGrup,
                                    Box::EstrAnguAtaq};
@@ -351,6 +358,7 @@ ProblemDescriptor NarrowCulvert() {
     ProblemDescriptor p;
     p.code = kCodeNarrowCulvert;
     p.name = "Problem of the Narrow Culvert";
+    p.abbreviation = "PNC";
     p.formulae[0] = {"Rajaratnam & Berry", {}, {}, "TfrmRangPAGRaBe"};
     p.formulae[1] = {"Ruff", {}, {}, "TfrmRangPAGRuff"};
     p.formulae[2] = {"Breusers", {}, {}, "TfrmRangPAGBreu"};

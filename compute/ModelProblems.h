@@ -89,7 +89,8 @@ struct ResultSpec {
 
 struct ProblemDescriptor {
     std::int32_t code = 0;
-    const char* name = nullptr;  // title of the Results page
+    const char* name = nullptr;          // title of the Results page
+    const char* abbreviation = nullptr;  // "PCV", "PSt", ...: the short name lists show
     std::array<FormulaSpec, kSlotCount> formulae;
     // A problem whose single formula has no active state has no availability rule: its slot stays
     // as the panel leaves it.

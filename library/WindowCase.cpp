@@ -2,6 +2,7 @@
 
 #include "cli/CaseFile.h"
 #include "compute/Classification.h"
+#include "compute/ModelProblems.h"
 #include "compute/ProblemWizard.h"
 
 namespace taldor::library {
@@ -31,16 +32,9 @@ CaseRecord RecordOfWindow(const ProblemWizard& wizard, const WizardView& view, c
 }
 
 QString ProblemAbbreviation(int code) {
-    // Each model problem with the codes that lead to it.
-    static const struct {
-        int code;
-        const char* abbreviation;
-    } kProblems[] = {{111, "PCV"},  {121, "PCV"},  {212, "PDA"}, {211, "PPA"}, {22, "PBP"},
-                     {1121, "PSt"}, {1122, "PPJ"}, {122, "PWC"}, {31, "PNC"}};
-    for (const auto& p : kProblems) {
-        if (p.code == code) return QString::fromLatin1(p.abbreviation);
-    }
-    return QString();
+    const ProblemDescriptor* problem = FindProblem(code);
+    return problem && problem->abbreviation ? QString::fromLatin1(problem->abbreviation)
+                                            : QString();
 }
 
 }  // namespace taldor::library
@@ -49,7 +43,7 @@ namespace taldor::library {
 
 QString FilterAbbreviation(int code) {
     // The protected spur dike has no filter box of its own: it is listed with the spur dikes.
-    return code == 211 ? QStringLiteral("PDA") : ProblemAbbreviation(code);
+    return code == kCodeProtectedSpurDike ? QStringLiteral("PDA") : ProblemAbbreviation(code);
 }
 
 }  // namespace taldor::library

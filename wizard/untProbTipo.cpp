@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -128,17 +129,29 @@ TfrmProbTipo::TfrmProbTipo(taldor::ui::FrameServices* frame, QWidget* parent)
     setWindowTitle("Calculation for a specific problem");
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* layout = new QVBoxLayout(this);
+    // The pages and the question area keep their size; a window made smaller than them (by
+    // tiling, or by hand) scrolls them instead of cutting them off.
+    m_content = new QWidget;
+    m_content->setObjectName("pnlContenido");
+    auto* layout = new QVBoxLayout(m_content);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     buildPages();
     layout->addWidget(m_pages);
-    auto* questionArea = new QWidget(this);
+    auto* questionArea = new QWidget(m_content);
     questionArea->setObjectName("pnlPreguntas");
     questionArea->setFixedHeight(kQuestionAreaH);
     buildQuestions(questionArea);
     layout->addWidget(questionArea);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("sbxContenido");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    scroll->setWidget(m_content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName("Timer");
@@ -182,6 +195,10 @@ TfrmProbTipo::~TfrmProbTipo() {
     for (QObject* child : findChildren<QObject*>())
         QObject::disconnect(child, nullptr, this, nullptr);
     m_wizard.reset();
+}
+
+QSize TfrmProbTipo::sizeHint() const {
+    return m_content->sizeHint();
 }
 
 QList<QMenu*> TfrmProbTipo::ownMenus() const {

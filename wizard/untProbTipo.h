@@ -48,6 +48,8 @@ public:
     ~TfrmProbTipo() override;
 
     QList<QMenu*> ownMenus() const override;
+    // As large as the pages and the question area, which scroll when the window is smaller.
+    QSize sizeHint() const override;
 
     // The window's logic and its problem state (the report reads both).
     const taldor::ProblemWizard& wizard() const { return *m_wizard; }
@@ -138,6 +140,7 @@ private:
 
     taldor::ui::FrameServices* m_frame;
 
+    QWidget* m_content = nullptr;
     QTabWidget* m_pages = nullptr;
     std::array<QWidget*, taldor::kPageCount> m_page{};
     std::array<QLineEdit*, taldor::kBoxCount> m_edit{};

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -360,6 +362,25 @@ private Q_SLOTS:
         QVERIFY(entries[3].startsWith("&1 Calculation"));
         menu->actions().at(4)->trigger();
         QCOMPARE(m_area->activeSubWindow()->widget(), windows.first());
+    }
+
+    // After "Tile" each window is smaller than its pages: they scroll, and every control can
+    // still be reached.
+    void tiledWindowsScrollTheirPages() {
+        for (int i = 0; i < 3; ++i) m_frame->fileNew();
+        Settle();
+        m_frame->WindowTileHorizontal1Execute();
+        Settle();
+        for (TfrmProbTipo* w : OpenWindows()) {
+            auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("sbxContenido"));
+            QVERIFY(scroll);
+            QVERIFY(w->height() < scroll->widget()->height());
+            QVERIFY(scroll->verticalScrollBar()->isVisible());
+            auto* command = w->findChild<QPushButton*>(QStringLiteral("btnN0"));
+            scroll->ensureWidgetVisible(command);
+            QVERIFY(!command->visibleRegion().isEmpty());
+            QCOMPARE(command->visibleRegion().boundingRect().size(), command->size());
+        }
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -129,6 +130,42 @@ TEST(CaseFile, CalculatorIgnoresNameAndObservations) {
                  R"(,"name":"Pila 3","observations":"medida en 2004\nsin socavación previa")");
     EXPECT_EQ(AnswerLine(named, true).dump(), AnswerLine(bare, true).dump());
     EXPECT_FALSE(AnswerLine(named, false).contains("name"));
+}
+
+}  // namespace
+}  // namespace taldor::cli
+
+namespace taldor::cli {
+namespace {
+
+// The published cases: every examples/*.taldor.json is one line that taldor-calc answers as the
+// same case without its name and observations, up to its Results.
+TEST(CaseFile, ExampleCaseFilesAreAnsweredAsTheirBareCases) {
+    const std::string dir = TALDOR_EXAMPLES_DIR;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string path = entry.path().string();
+        if (path.size() < 12 || path.compare(path.size() - 12, 12, ".taldor.json") != 0) continue;
+        ++files;
+        SCOPED_TRACE(path);
+        std::ifstream in(path);
+        std::string line;
+        ASSERT_TRUE(std::getline(in, line));
+        std::string rest;
+        EXPECT_FALSE(std::getline(in, rest) && !rest.empty()) << "more than one line";
+        CaseInput c;
+        ASSERT_FALSE(ReadCaseText(line, c).has_value());
+        ASSERT_TRUE(c.name.has_value());
+        ASSERT_TRUE(c.observations.has_value());
+        CaseInput bare = c;
+        bare.name.reset();
+        bare.observations.reset();
+        const Json answer = AnswerLine(line, false);
+        EXPECT_EQ(answer.dump(), AnswerLine(CaseJson(bare).dump(), false).dump());
+        EXPECT_TRUE(answer["error"].is_null());
+        EXPECT_FALSE(answer["results"].empty());
+    }
+    EXPECT_EQ(files, 9);
 }
 
 }  // namespace

@@ -686,7 +686,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), edit("edtAguaDens"));
 
         QTest::keyClicks(edit("edtAguaDens"), "998");
-        m_w->ownMenus()[0]->actions()[2]->trigger();
+        for (QAction* a : m_w->ownMenus()[0]->actions())
+            if (a->objectName() == "mmiFileClose") a->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m_w);
         QCOMPARE(area.subWindowList().size(), 1);
@@ -854,20 +855,23 @@ private Q_SLOTS:
         QStringList file;
         for (QAction* a : menus[0]->actions())
             file << (a->isSeparator() ? QString("-") : a->text());
-        QCOMPARE(file, (QStringList{"&New", "&Open", "&Close", "-", "&Exit"}));
+        QCOMPARE(file, (QStringList{"&New", "&Open", "&Save", QString::fromUtf8("Save &As\u2026"),
+                                    QString::fromUtf8("&Export\u2026"),
+                                    QString::fromUtf8("&Import\u2026"), "&Close", "-", "&Exit"}));
+        QCOMPARE(menus[0]->actions()[2]->shortcut(), QKeySequence(QKeySequence::Save));
         QStringList help;
         for (QAction* a : menus[2]->actions()) help << a->text();
         QCOMPARE(help, (QStringList{"About...", "&Description"}));
 
         menus[0]->actions()[0]->trigger();
         menus[0]->actions()[1]->trigger();
-        menus[0]->actions()[4]->trigger();
+        menus[0]->actions()[8]->trigger();
         menus[2]->actions()[0]->trigger();
         menus[2]->actions()[1]->trigger();
         QCOMPARE(m_frame.calls,
                  (QStringList{"fileNew", "fileOpen", "fileExit", "helpAbout", "helpDescription"}));
         QVERIFY(m_w);
-        menus[0]->actions()[2]->trigger();
+        menus[0]->actions()[6]->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m_w);
     }

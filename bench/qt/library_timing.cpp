@@ -1,0 +1,161 @@
+// How long keeping calculations takes: the Open dialog listing a library of 10,000 saved
+// calculations, one of them opened into a calculation window (read from the library and replayed
+// up to its Results and chart), and a save into its row. Runs on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise. Usage: taldor-library-timing [RUNS [LIBRARY]]; the library
+// (a temporary file unless LIBRARY names one) is kept for a look at the dialog.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "app/untAbrir.h"
+#include "cli/CaseFile.h"
+#include "compute/RecordingView.h"
+#include "library/CaseLibrary.h"
+#include "library/WindowCase.h"
+#include "ui/Modal.h"
+#include "wizard/untProbTipo.h"
+
+namespace {
+
+QtMessageHandler g_defaultHandler = nullptr;
+void DropPlatformNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text != "This plugin does not support propagateSizeHints()")
+        g_defaultHandler(type, context, text);
+}
+
+class LibraryFrame final : public taldor::ui::FrameServices {
+public:
+    explicit LibraryFrame(taldor::library::CaseLibrary* library) : m_library(library) {}
+    void fileNew() override {}
+    void fileOpen() override {}
+    void fileExit() override {}
+    void helpAbout() override {}
+    void helpDescription() override {}
+    void openPicture(const QString&, QWidget*) override {}
+    taldor::library::CaseLibrary* caseLibrary() override { return m_library; }
+
+private:
+    taldor::library::CaseLibrary* m_library;
+};
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void Report(const char* what, const std::vector<double>& ms, double limit) {
+    std::printf("%-52s median %8.2f ms  max %8.2f ms  (limit %.0f ms)\n", what, Median(ms),
+                *std::max_element(ms.begin(), ms.end()), limit);
+}
+
+// The cases the library is filled with: each model problem's road, with its Results.
+std::vector<taldor::library::CaseRecord> ModelCases() {
+    struct Road {
+        int phenomenon, obstacle, jet;
+        std::vector<std::pair<taldor::Box, std::string>> boxes;
+    };
+    const std::vector<Road> roads = {
+        {0, 0, 0, {{taldor::Box::EstrLongPlat, "4.5"}, {taldor::Box::SediAnguRepo, "30"}}},
+        {0, 0, 1, {{taldor::Box::EstrLongPlat, "4.5"}, {taldor::Box::SediAnguRepo, "30"}}},
+        {0, 0, 0, {{taldor::Box::EstrLongPlat, "20"}}},
+        {0, 1, 0, {{taldor::Box::EstrLongPlat, "2"}, {taldor::Box::SediAnguRepo, "32"}}},
+        {1,
+         1,
+         0,
+         {{taldor::Box::SediAnguRepo, "30"},
+          {taldor::Box::EstrFactFormKs, "1"},
+          {taldor::Box::EstrFactGrup, "1"}}},
+        {2, 0, 0, {}},
+    };
+    std::vector<taldor::library::CaseRecord> out;
+    for (const Road& r : roads) {
+        taldor::cli::CaseInput c;
+        c.phenomenon = r.phenomenon;
+        c.obstacle = r.obstacle;
+        c.jet = r.jet;
+        c.boxes = r.boxes;
+        taldor::RecordedWindow w;
+        taldor::cli::ReplayCase(w.wizard, w.view, c);
+        out.push_back(taldor::library::RecordOfWindow(
+            w.wizard, w.view, QString(), QStringLiteral("Aforo de 2003, sección aguas abajo.")));
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    g_defaultHandler = qInstallMessageHandler(DropPlatformNotice);
+    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
+    taldor::ui::RecordingModalHandler modal;
+    modal.onDialog = [](QDialog*) { return int(QDialog::Rejected); };
+
+    QTemporaryDir dir;
+    const QString path =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir.filePath(QStringLiteral("bench.sqlite"));
+    taldor::library::CaseLibrary library(path);
+    if (!library.writable()) {
+        std::fprintf(stderr, "cannot create the library: %s\n", qPrintable(library.problem()));
+        return 1;
+    }
+    const std::vector<taldor::library::CaseRecord> cases = ModelCases();
+    constexpr int kRows = 10000;
+    QElapsedTimer fill;
+    fill.start();
+    qint64 someId = 0;
+    for (int i = 0; i < kRows; ++i) {
+        taldor::library::CaseRecord r = cases[static_cast<std::size_t>(i) % cases.size()];
+        static const char* const kSites[] = {"Puente Ruta 14, pila %1", "Azud Los Sauces, tramo %1",
+                                             "Alcantarilla km %1",      "Espigón margen derecha %1",
+                                             "Compuerta canal %1",      "Estribo puente %1",
+                                             "Salto de fondo %1"};
+        r.name = QString::fromUtf8(kSites[static_cast<std::size_t>(i) % 7]).arg(i / 7 + 1);
+        if (!library.insert(r)) return 1;
+        if (i == kRows / 2) someId = r.id;
+    }
+    std::printf("library of %d calculations filled in %.1f s (one transaction each)\n", kRows,
+                static_cast<double>(fill.elapsed()) / 1000.0);
+
+    std::vector<double> listing;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        TfrmAbrir dialog(&library);
+        dialog.show();
+        QApplication::processEvents();
+        listing.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        if (dialog.findChild<QTableView*>()->model()->rowCount() != kRows) return 1;
+    }
+    Report("Open dialog listing 10,000 calculations, shown", listing, 200);
+
+    LibraryFrame frame(&library);
+    std::vector<double> opening;
+    std::vector<double> saving;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        auto record = library.load(someId);
+        auto* window = new TfrmProbTipo(&frame);
+        window->loadRecord(*record);
+        window->show();
+        QApplication::processEvents();
+        opening.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        if (!window->wizard().results()) return 1;
+
+        t.restart();
+        if (!window->mmiFileSaveClick()) return 1;
+        saving.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        delete window;
+    }
+    Report("one calculation opened into a window (Results, chart)", opening, 100);
+    Report("a save into its row", saving, 20);
+    return 0;
+}
