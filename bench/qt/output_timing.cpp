@@ -158,7 +158,12 @@ int main(int argc, char** argv) {
     taldor::ReportSource source = taldor::ReportSourceOf(window.wizard);
     source.observations = std::vector<std::string>{"Observations of the engineer."};
     const QString pdf = dir.filePath("report.pdf");
-    Print("report: layout built and page rendered to PDF",
+    Print("report: layout built and pages rendered to PDF",
           Time(repeats, [&] { taldor::output::WriteReportPdf(source, pdf); }));
+    // The same report without curves: what the chart's page costs of the above.
+    taldor::ReportSource noChart = source;
+    for (taldor::SeriesState& series : noChart.series) series.points.clear();
+    Print("report: the same without the chart",
+          Time(repeats, [&] { taldor::output::WriteReportPdf(noChart, pdf); }));
     return 0;
 }
