@@ -70,12 +70,15 @@ void RoutineContext::evaluateSlots(std::initializer_list<DepthFormula> formulas)
 void RoutineContext::drawStandardCurve(int slot, Real ze) {
     SeriesSink sink(m_series, slot);
     FillStandardCurve(sink, state.FlujTiraRest, ze, state.TiemCara);
+    m_series.setEquilibrium(slot, ze.value());
     showGraphic();
 }
 
 Real RoutineContext::drawLiveBedCurve(int slot, Real ze, Real qs, Real p) {
     SeriesSink sink(m_series, slot);
     const Real last = FillLiveBedCurve(sink, state.FlujTiraRest, ze, state.TiemCara, qs, p);
+    // The sediment the flow brings in stops the hole at the depth where the curve ends.
+    m_series.setEquilibrium(slot, last.value());
     showGraphic();
     return last;
 }

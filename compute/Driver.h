@@ -37,6 +37,8 @@ public:
     virtual ~ChartSeries() = default;
     virtual void setTitle(int slot, const std::string& title) = 0;
     virtual void addPoint(int slot, double t, double z) = 0;
+    // The depth [m] the curve just drawn in series k tends to.
+    virtual void setEquilibrium(int /*slot*/, double /*depth*/) {}
 };
 
 // The page control's tabs.

@@ -58,11 +58,23 @@ public:
         m_w.m_seriesDirty[static_cast<std::size_t>(slot)] = true;
     }
     void addPoint(int slot, double t, double z) override {
-        std::vector<SeriesPoint>& points = m_w.m_series[static_cast<std::size_t>(slot)].points;
+        SeriesState& series = m_w.m_series[static_cast<std::size_t>(slot)];
+        std::vector<SeriesPoint>& points = series.points;
+        // A calculation replaces the curve of every series it draws in: a second Calculation
+        // with the same inputs shows the same curves once, not a copy after the first.
+        if (!m_redrawn[static_cast<std::size_t>(slot)]) {
+            m_redrawn[static_cast<std::size_t>(slot)] = true;
+            points.clear();
+            series.equilibrium.reset();
+        }
         // A curve brings up to kMaxCurvePoints points: room for a whole curve at once, rather
         // than a dozen copies of a doubling vector.
         if (points.size() == points.capacity()) points.reserve(points.size() + kMaxCurvePoints);
         points.push_back({t, z});
+        m_w.m_seriesDirty[static_cast<std::size_t>(slot)] = true;
+    }
+    void setEquilibrium(int slot, double depth) override {
+        m_w.m_series[static_cast<std::size_t>(slot)].equilibrium = depth;
         m_w.m_seriesDirty[static_cast<std::size_t>(slot)] = true;
     }
     void setTabVisible(Page page, bool visible) override { m_w.setTab(page, visible); }
@@ -74,6 +86,8 @@ public:
 
 private:
     ProblemWizard& m_w;
+    // Series that received a point in this calculation.
+    std::array<bool, kSlotCount> m_redrawn{};
 };
 
 ProblemWizard::ProblemWizard(WizardView& view) : m_view(view) {
@@ -469,6 +483,7 @@ void ProblemWizard::clearSeries() {
     for (int k = 0; k < kSlotCount; ++k) {
         SeriesState& s = m_series[static_cast<std::size_t>(k)];
         s.points.clear();
+        s.equilibrium.reset();
         m_seriesDirty[static_cast<std::size_t>(k)] = false;
         m_view.showSeries(k, s);
     }

@@ -1,6 +1,11 @@
 #include "output/ResultsPageView.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +14,9 @@
 
 #include "compute/PageRows.h"
 #include "compute/ResultsRows.h"
+#include "compute/TableText.h"
+#include "ui/Modal.h"
+#include "ui/SaveFile.h"
 
 namespace taldor::output {
 
@@ -110,6 +118,27 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
     m_slopes->setToolTip("Limiting slopes for mechanical stability");
     m_slopes->setGeometry(kSlopesLeft, ControlTop(10, kGroup), kSlopesSize, kSlopesSize);
 
+    m_csv = new QPushButton("Save as CSV…", this);
+    m_csv->setObjectName("bbtnGrabCSV");
+    m_csv->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_csv->setGeometry(kButtonsLeft, ControlTop(6, kGroup), 2 * kButtonWidth + 6, kButtonHeight);
+
+    // The table goes where engineers work: the clipboard (it pastes into a spreadsheet as
+    // columns) and a CSV file, from the page's context menu.
+    m_copy = new QAction("Copy", this);
+    m_copy->setObjectName("actCopiTabl");
+    m_copy->setShortcut(QKeySequence::Copy);
+    m_copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_copy->setEnabled(false);
+    m_saveCsv = new QAction("Save as CSV…", this);
+    m_saveCsv->setObjectName("actGrabCSV");
+    addAction(m_copy);
+    addAction(m_saveCsv);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_copy, &QAction::triggered, this, &ResultsPageView::copyTable);
+    connect(m_saveCsv, &QAction::triggered, this, &ResultsPageView::saveCsv);
+    connect(m_csv, &QPushButton::clicked, this, &ResultsPageView::saveCsv);
+
     connect(m_report, &QPushButton::clicked, this, &ResultsPageView::reportClicked);
     connect(m_slopes, &QToolButton::clicked, this, &ResultsPageView::slopesClicked);
     connect(m_image1, &QPushButton::clicked, this, [this] {
@@ -127,6 +156,7 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
     }
     m_image2->hide();
     m_slopes->hide();
+    m_csv->hide();
 }
 
 QSize ResultsPageView::sizeHint() const {
@@ -144,6 +174,8 @@ ResultsPageView::Row& ResultsPageView::row(const std::string& stem) {
     r.value = new QLineEdit(this);
     r.value->setObjectName("edt" + x);
     r.value->setReadOnly(true);
+    // Ctrl+C in a box with nothing selected copies the whole table.
+    r.value->installEventFilter(this);
     r.value->setGeometry(kValueLeft, 0, kValueWidth, 22);
     r.unit = new QLabel(this);
     r.unit->setObjectName("lbl" + x + "Unid");
@@ -152,6 +184,7 @@ ResultsPageView::Row& ResultsPageView::row(const std::string& stem) {
 }
 
 void ResultsPageView::showResults(const taldor::ResultsPage& page) {
+    m_page = page;
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->hide();
 
     m_title->show();
@@ -160,6 +193,7 @@ void ResultsPageView::showResults(const taldor::ResultsPage& page) {
     m_headValue->show();
     m_headUnit->show();
     m_report->show();
+    m_csv->show();
     m_image1->show();
     m_image2->setVisible(page.secondImage);
     m_slopes->setVisible(page.slopesButton);
@@ -190,6 +224,51 @@ void ResultsPageView::setProblemTitle(const QString& caption) {
 void ResultsPageView::fitFrame() {
     const QRect t = m_title->geometry();
     m_frame->setGeometry(t.left() - 4, t.top() - 4, t.width() + 8, t.height() + 8);
+}
+
+QString ResultsPageView::tableText() const {
+    if (!m_page) return {};
+    return QString::fromStdString(taldor::ResultsTabText(*m_page));
+}
+
+void ResultsPageView::copyTable() {
+    if (m_page) QGuiApplication::clipboard()->setText(tableText());
+}
+
+void ResultsPageView::saveCsv() {
+    if (!m_page) return;
+    const QString path = ui::SaveFileName(this, "Save as CSV", "results.csv", "CSV file (*.csv)");
+    if (path.isEmpty()) return;
+    writeCsv(QFileInfo(path).suffix().isEmpty() ? path + ".csv" : path);
+}
+
+bool ResultsPageView::writeCsv(const QString& path) {
+    if (!m_page) return false;
+    const std::string csv = taldor::ResultsCsv(m_title->text().toStdString(), *m_page);
+    return ui::SaveFile(this, path, QByteArray::fromStdString(csv));
+}
+
+bool ResultsPageView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (edit && key->matches(QKeySequence::Copy) && !edit->hasSelectedText()) {
+            // Not the box's own copy of a selection: the page's copy of the table.
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ResultsPageView::showEvent(QShowEvent* event) {
+    m_copy->setEnabled(true);
+    QWidget::showEvent(event);
+}
+
+void ResultsPageView::hideEvent(QHideEvent* event) {
+    m_copy->setEnabled(false);
+    QWidget::hideEvent(event);
 }
 
 }  // namespace taldor::output

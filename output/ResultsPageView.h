@@ -5,17 +5,17 @@
 #include <QString>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "compute/ResultsRows.h"
+
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-
-namespace taldor {
-struct ResultsPage;
-}
 
 namespace taldor::output {
 
@@ -30,6 +30,24 @@ public:
     void setProblemTitle(const QString& caption);
 
     QSize sizeHint() const override;
+
+    // The table as shown, as text with tabs between the columns and a header row; empty before
+    // the first calculation.
+    QString tableText() const;
+    // "Copy" (Ctrl+C, also in the page's context menu): the table onto the clipboard.
+    void copyTable();
+    // "Save as CSV…": asks for a file name and writes the table with the model problem's name.
+    void saveCsv();
+    bool writeCsv(const QString& path);
+    // The "Copy" command, for the window to offer its shortcut wherever the focus is in it; it
+    // is enabled while the page is shown.
+    QAction* copyAction() const { return m_copy; }
+    QAction* saveCsvAction() const { return m_saveCsv; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 Q_SIGNALS:
     void reportClicked();                             // bbtnReporte
@@ -54,6 +72,10 @@ private:
     QPushButton* m_image1;
     QPushButton* m_image2;
     QToolButton* m_slopes;
+    QPushButton* m_csv;
+    QAction* m_copy;
+    QAction* m_saveCsv;
+    std::optional<taldor::ResultsPage> m_page;
     std::map<std::string, Row> m_rows;
     QString m_picture1;
     QString m_picture2;

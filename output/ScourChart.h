@@ -1,47 +1,146 @@
 #pragma once
 // The chart of the Graphic page (chrtGrafico): scour depth against time, one line series per
-// formula slot (sr1 .. sr4).
+// formula slot (sr1 .. sr4), each drawn curve with its equilibrium depth as a dashed line of the
+// same colour, a linear or logarithmic time axis, zoom, and the page's exports (image, data).
+//
+// The drawing itself is a ScourPlot, which the page shows on screen and PaintScourChart draws
+// onto any paint device (an image or SVG file, the printed report).
 
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <limits>
+#include <optional>
+
+#include "compute/SeriesState.h"
 
 class QChart;
 class QChartView;
+class QCheckBox;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
+class QLogValueAxis;
+class QPainter;
+class QPushButton;
 class QValueAxis;
-
-namespace taldor {
-struct SeriesState;
-}
 
 namespace taldor::output {
 
+constexpr int kChartSlots = 4;
+
+// What the chart draws: the series as the calculation left them, the kind of time axis, and the
+// part of the plane in view when the user zoomed (none: the whole of the data).
+struct ChartContent {
+    std::array<taldor::SeriesState, kChartSlots> series;
+    bool logTime = false;
+    std::optional<QRectF> view;  // time [h] along x, depth [m] along y
+};
+
+// Draws the chart of `content` into `target` (the painter's coordinates) as the Graphic page
+// shows it, laid out for the size of `target`: vector output on a QSvgGenerator or a printer.
+void PaintScourChart(QPainter& painter, const QRectF& target, const ChartContent& content);
+
+// The chart without its window: a QChart with its axes, its series, the asymptote lines and
+// their depth labels.
+class ScourPlot : public QObject {
+    Q_OBJECT
+public:
+    ScourPlot();
+    ~ScourPlot() override;
+
+    // Shows a series as the calculation left it: its title and all its points, set with one
+    // replace() of the whole point list; the axes follow the data.
+    void showSeries(int slot, const taldor::SeriesState& series);
+    void setLogTime(bool log);
+    bool logTime() const { return m_log; }
+    // The whole of the data in view again.
+    void fitAxes();
+    // Part of the plane in view (time along x, depth along y).
+    void setView(const QRectF& view);
+    QRectF view() const;
+    bool zoomed() const;
+    // Puts the depth labels beside their lines; done whenever the plot area or an axis changes.
+    void placeLabels();
+
+    QChart* chart() const { return m_chart; }
+    QLineSeries* series(int slot) const;
+    QLineSeries* asymptote(int slot) const;
+    QGraphicsSimpleTextItem* asymptoteLabel(int slot) const;
+    QValueAxis* timeAxis() const { return m_time; }
+    QLogValueAxis* logTimeAxis() const { return m_logTime; }
+    QValueAxis* depthAxis() const { return m_depth; }
+    const taldor::SeriesState& state(int slot) const;
+
+Q_SIGNALS:
+    // A curve under the mouse: its title and the point (time in h, depth in m); `state` false
+    // when the mouse left it.
+    void curveHovered(const QString& title, QPointF point, bool state);
+
+private:
+    void fillSeries(int slot);
+    void drawAsymptotes();
+    void updateLegend(int slot);
+    QPointF timeRange() const;
+    // How far the curves reach: the longest time, the smallest time after the start, the
+    // greatest depth (asymptotes included).
+    struct Reach {
+        double maxTime = 0;
+        double minTime = std::numeric_limits<double>::infinity();
+        double maxDepth = 0;
+    };
+    Reach reach() const;
+
+    QChart* m_chart;
+    QValueAxis* m_time;
+    QLogValueAxis* m_logTime;
+    QValueAxis* m_depth;
+    bool m_log = false;
+    bool m_fitting = false;
+    std::array<QLineSeries*, kChartSlots> m_series{};
+    std::array<QLineSeries*, kChartSlots> m_asymptote{};
+    std::array<QGraphicsSimpleTextItem*, kChartSlots> m_label{};
+    std::array<taldor::SeriesState, kChartSlots> m_state;
+};
+
+// The Graphic page's chart with its controls: the logarithmic time axis, the reset of the view,
+// "Save image…" and "Save data…".
 class ScourChart : public QWidget {
     Q_OBJECT
 public:
     explicit ScourChart(QWidget* parent = nullptr);
 
-    // Shows a series as the calculation left it: its title and all its points, set with one
-    // replace() of the whole point list; the axes follow the data.
     void showSeries(int slot, const taldor::SeriesState& series);
+    // What the page shows now, to draw it elsewhere with PaintScourChart.
+    ChartContent content() const;
 
-    QChart* chart() const { return m_chart; }
+    // The commands of the page's buttons.
+    void saveImage();
+    void saveData();
+    // Writes the chart as PNG (twice the size of the chart on screen) or, for a name ending in
+    // ".svg", as SVG; or every series as CSV. A failure is said in a message; no file is left.
+    bool writeImage(const QString& path);
+    bool writeData(const QString& path);
+    // The tooltip text of a point of a curve.
+    static QString PointText(const QString& title, QPointF point);
+
+    ScourPlot* plot() const { return m_plot; }
+    QChart* chart() const;
     QChartView* view() const { return m_view; }
-    QLineSeries* series(int slot) const;
-    QValueAxis* timeAxis() const { return m_time; }
-    QValueAxis* depthAxis() const { return m_depth; }
+    QLineSeries* series(int slot) const { return m_plot->series(slot); }
+    QValueAxis* timeAxis() const { return m_plot->timeAxis(); }
+    QValueAxis* depthAxis() const { return m_plot->depthAxis(); }
+    QCheckBox* logTimeBox() const { return m_logBox; }
 
 private:
-    void fitAxes();
-
-    QChart* m_chart;
+    ScourPlot* m_plot;
     QChartView* m_view;
-    QValueAxis* m_time;
-    QValueAxis* m_depth;
-    std::array<QLineSeries*, 4> m_series{};
-    // Largest time and depth of each series' points.
-    std::array<double, 4> m_maxTime{};
-    std::array<double, 4> m_maxDepth{};
+    QCheckBox* m_logBox;
+    QPushButton* m_reset;
+    QPushButton* m_saveImage;
+    QPushButton* m_saveData;
 };
 
 // An axis from 0 over data reaching v: a round step (1, 2, 2.5 or 5 times a power of ten) that
@@ -52,5 +151,13 @@ struct AxisScale {
     double step;
 };
 AxisScale RoundAxis(double v);
+
+// A logarithmic time axis over times from tMin to tMax: the whole decades around them. For no
+// positive times, 0.1 to 10 h.
+struct LogScale {
+    double minimum;
+    double maximum;
+};
+LogScale RoundLogAxis(double tMin, double tMax);
 
 }  // namespace taldor::output

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace taldor::ui {
@@ -17,12 +18,20 @@ public:
         box.exec();
     }
     int exec(QDialog* dialog) override { return dialog->exec(); }
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                         const QString& filter) override {
+        return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    }
 };
 
 RealModalHandler g_real;
 ModalHandler* g_handler = &g_real;
 
 }  // namespace
+
+QString ModalHandler::saveFileName(QWidget*, const QString&, const QString&, const QString&) {
+    return {};
+}
 
 ModalHandler* SetModalHandler(ModalHandler* handler) {
     ModalHandler* previous = g_handler;
@@ -51,6 +60,11 @@ int Ask(QWidget* parent, const QString& text, int buttons, int defaultButton, in
     return answer == QMessageBox::NoButton ? escape : answer;
 }
 
+QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                     const QString& filter) {
+    return g_handler->saveFileName(parent, caption, suggested, filter);
+}
+
 RecordingModalHandler::RecordingModalHandler() : m_previous(SetModalHandler(this)) {}
 
 RecordingModalHandler::~RecordingModalHandler() {
@@ -64,6 +78,12 @@ void RecordingModalHandler::information(QWidget*, const QString& text) {
 int RecordingModalHandler::exec(QDialog* dialog) {
     ++dialogsShown;
     return onDialog ? onDialog(dialog) : QDialog::Rejected;
+}
+
+QString RecordingModalHandler::saveFileName(QWidget*, const QString& caption,
+                                            const QString& suggested, const QString& filter) {
+    saveCaptions << caption;
+    return onSaveFile ? onSaveFile(caption, suggested, filter) : QString();
 }
 
 }  // namespace taldor::ui

@@ -18,6 +18,10 @@ public:
     virtual void information(QWidget* parent, const QString& text) = 0;
     // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int exec(QDialog* dialog) = 0;
+    // Asks for the name of a file to write, starting from `suggested`; `filter` lists the file
+    // types as QFileDialog takes them. An empty text means the user cancelled.
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                                 const QString& filter);
 };
 
 // Replaces the handler; nullptr restores the real one (QMessageBox, QDialog::exec). Returns the
@@ -32,20 +36,29 @@ int ExecDialog(QDialog* dialog);
 // shown through the handler as a dialog; returns the standard button clicked, or `escape` when
 // it closed without a click. Its object name is "msgQuestion", for tests.
 int Ask(QWidget* parent, const QString& text, int buttons, int defaultButton, int escape);
+// The save-file dialog through the handler.
+QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                     const QString& filter);
 
 // A handler for tests: records every message and answers every dialog with a function of the
-// test's choice (by default it rejects the dialog without showing it).
+// test's choice (by default it rejects the dialog without showing it); a save-file dialog is
+// answered by onSaveFile (by default cancelled).
 class RecordingModalHandler : public ModalHandler {
 public:
     RecordingModalHandler();
     ~RecordingModalHandler() override;
     void information(QWidget* parent, const QString& text) override;
     int exec(QDialog* dialog) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                         const QString& filter) override;
 
     QStringList messages;
     // Called with each dialog instead of showing it; returns the dialog's result.
     std::function<int(QDialog*)> onDialog;
     int dialogsShown = 0;
+    // Called with the dialog's caption, suggested name and filter; returns the chosen name.
+    std::function<QString(const QString&, const QString&, const QString&)> onSaveFile;
+    QStringList saveCaptions;
 
 private:
     ModalHandler* m_previous;

@@ -225,6 +225,8 @@ void TfrmProbTipo::buildPages() {
     resultsLayout->addWidget(m_results);
     m_pages->addTab(results, "Results");
     m_page[Index(Page::Problema)] = results;
+    // Ctrl+C copies the Results table wherever the focus is in the window while the page shows.
+    addAction(m_results->copyAction());
     connect(m_results, &taldor::output::ResultsPageView::reportClicked, this, [this] {
         if (!m_wizard) return;
         taldor::output::ShowReport(this, *m_wizard, m_name.toStdString(), m_observations);

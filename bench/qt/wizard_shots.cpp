@@ -173,9 +173,15 @@ int main(int argc, char** argv) {
           {"edtEstrFactFormKl", "1.10"}}},
         {"1121", {0, 0, 1, {{"edtEstrLongPlat", "4.5"}}}, {{"edtSediAnguRepo", "30"}}},
         {"1122", {0, 0, 0, {{"edtEstrLongPlat", "4.5"}}}, {{"edtSediAnguRepo", "30"}}},
+        // A slow flow over the wide culvert: the time scale grows to days and the curves stop
+        // at their 5000 points far short of their equilibrium depths.
+        {"122_slow",
+         {0, 1, -1, {{"edtEstrLongPlat", "2"}}},
+         {{"edtSediDiam90N3", "3"}, {"edtSediAnguRepo", "29"}}},
     };
     for (const auto& c : calculations) {
         const auto calculate = [&](TfrmProbTipo& w) {
+            if (QString(c.name) == "122_slow") Type(&w, "edtFlujCaud", "700");
             Follow(&w, c.road);
             for (const auto& [box, text] : c.complementary) Type(&w, box, text);
             if (QString(c.name) != "211") Click(&w, "btnN3");
@@ -185,6 +191,13 @@ int main(int argc, char** argv) {
             calculate(w);
             auto* bar = static_cast<QTabWidget*>(Find(&w, "pgReplanteo"))->tabBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
+        });
+        // The same curves over a logarithmic time axis.
+        Shot(QString("calculated_%1_graphic_log").arg(c.name), [&](TfrmProbTipo& w) {
+            calculate(w);
+            auto* bar = static_cast<QTabWidget*>(Find(&w, "pgReplanteo"))->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
+            Click(&w, "chkTiemLoga");
         });
         ReportShot(QString("calculated_%1_report").arg(c.name), calculate);
     }

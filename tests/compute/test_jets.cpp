@@ -126,7 +126,7 @@ TEST(PlungingJet, NoCurveWhenTheJetIsSlowerThanTheCriticalVelocity) {
     EXPECT_GT(w.wizard.state().OutpErosMaxi2, 0.0);
 }
 
-TEST(PlungingJet, CalculationTwiceAddsThePointsAgain) {
+TEST(PlungingJet, CalculationTwiceReplacesTheCurves) {
     RecordedWindow w;
     FollowRoad(w, kPlunging, kShortProtection);
     w.wizard.btnN3Click();
@@ -134,7 +134,7 @@ TEST(PlungingJet, CalculationTwiceAddsThePointsAgain) {
     ASSERT_TRUE(w.wizard.selectPage(Page::Nivel3));
     w.wizard.btnN3Click();
     EXPECT_EQ(w.wizard.state().OutpErosMaxi2, first);
-    EXPECT_EQ(w.wizard.series(1).points.size(), 10000u);
+    EXPECT_EQ(w.wizard.series(1).points.size(), 5000u);
 }
 
 TEST(Faults, AFaultInTheFundamentalsHidesResultsAndGraphic) {

@@ -4,7 +4,13 @@
 // The numbers of the step and the plunging jet come from tests/output/reference/jet_cases.py,
 // which works the published formulae independently of the C++ code.
 
+#include <csv.h>
+
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +18,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <clocale>
 
 #include "compute/Classification.h"
 #include "compute/PageRows.h"
@@ -21,6 +29,7 @@
 #include "output/ResultsPageView.h"
 #include "tests/support/CaseRoads.h"
 #include "tests/support/QtTestGuards.h"
+#include "ui/Modal.h"
 
 using taldor::Box;
 using taldor::output::ResultsPageView;
@@ -94,6 +103,9 @@ private Q_SLOTS:
     void titleFrameFitsAroundTheTitle();
     void buttonsPerCodeAndTheirSignals();
     void refilledFromScratchAtEveryShowing();
+    void tableCopiedAsColumns();
+    void tableSavedAsCsv();
+    void csvWriteThatFailsLeavesNothing();
 };
 
 void TestResultsPageView::jetProblemsAfterARealCalculation_data() {
@@ -423,6 +435,138 @@ void TestResultsPageView::refilledFromScratchAtEveryShowing() {
     page.showResults(taldor::BuildResultsPage(0, taldor::ProblemState{}, slots));
     QVERIFY(VisibleStems(page).isEmpty());
     QVERIFY(page.findChild<QPushButton*>("bbtnReporte")->isVisibleTo(&page));
+}
+
+namespace {
+
+// The spur dike with its four formulae, as shown after a calculation.
+void ShowSpurDike(ResultsPageView& page) {
+    taldor::RecordedWindow window;
+    taldor::testing::Drive(window, taldor::testing::SpurDikeRoad());
+    page.showResults(*window.wizard.results());
+    page.setProblemTitle(QString::fromStdString(window.wizard.problemTitle()));
+}
+
+// The rows of the spur dike's table (tests/compute/reference/ModelCases.inc, SpurDikeAllFactors).
+const QList<QStringList> kSpurDikeRows = {
+    {"Parameter", "Value", "Units"},
+    {"Critical mobility factor (Shields)", "0.0550", ""},
+    {"Mobility factor (Shields)", "0.1718", ""},
+    {"Transport condition", "Live bed", ""},
+    {"Critical erosion velocity", "2.83", "[m/s]"},
+    {"Equilibrium max. scour depth (Ahmad)", "9.28", "[m]"},
+    {"Equilibrium max. scour depth (Liu)", "12.66", "[m]"},
+    {"Equilibrium max. scour depth (Dietz)", "10.99", "[m]"},
+    {"Equilibrium max. scour depth (Breusers)", "2.50", "[m]"},
+};
+
+QList<QStringList> ReadCsv(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    struct Reader {
+        QList<QStringList> records;
+        QStringList current;
+    } reader;
+    csv_parser parser;
+    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+    const auto field = [](void* data, std::size_t n, void* r) {
+        static_cast<Reader*>(r)->current
+            << QString::fromUtf8(static_cast<const char*>(data), static_cast<qsizetype>(n));
+    };
+    const auto record = [](int, void* r) {
+        auto* self = static_cast<Reader*>(r);
+        self->records << self->current;
+        self->current.clear();
+    };
+    const std::size_t read = csv_parse(
+        &parser, bytes.constData(), static_cast<std::size_t>(bytes.size()), field, record, &reader);
+    const bool complete = read == static_cast<std::size_t>(bytes.size()) &&
+                          csv_fini(&parser, field, record, &reader) == 0;
+    csv_free(&parser);
+    if (!complete) return {{"<not RFC 4180>"}};
+    return reader.records;
+}
+
+}  // namespace
+
+// Ctrl+C and the context menu's "Copy" put the table on the clipboard, tab-separated under a
+// header row, so that it pastes into a spreadsheet as three columns.
+void TestResultsPageView::tableCopiedAsColumns() {
+    ResultsPageView page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    ShowSpurDike(page);
+    QGuiApplication::clipboard()->clear();
+
+    // Ctrl+C with the focus in a value box that has nothing selected.
+    auto* box = page.findChild<QLineEdit*>("edtOutpErosMaxi1");
+    box->setFocus();
+    QVERIFY(QTest::qWaitFor([box] { return box->hasFocus(); }));
+    box->deselect();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.takeLast(), QString());  // each row ends with a line feed
+    QCOMPARE(lines.size(), kSpurDikeRows.size());
+    for (int i = 0; i < lines.size(); ++i) QCOMPARE(lines[i].split('\t'), kSpurDikeRows[i]);
+
+    // A selection in a box is the box's own to copy.
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("9.28"));
+
+    // The context menu holds "Copy" and "Save as CSV…".
+    QCOMPARE(page.contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList menu;
+    for (QAction* a : page.actions()) menu << a->text();
+    QCOMPARE(menu, (QStringList{"Copy", "Save as CSV…"}));
+    QGuiApplication::clipboard()->clear();
+    page.actions().at(0)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), page.tableText());
+    QVERIFY(page.tableText().startsWith("Parameter\tValue\tUnits\nCritical mobility"));
+}
+
+// "Save as CSV…": the model problem's name, then the same table; RFC 4180, a point as the decimal
+// separator under a decimal-comma locale.
+void TestResultsPageView::tableSavedAsCsv() {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const QLocale previousLocale;
+    if (std::setlocale(LC_ALL, "es_ES.utf8")) QLocale::setDefault(QLocale(QLocale::Spanish));
+    QTemporaryDir dir;
+    ResultsPageView page;
+    ShowSpurDike(page);
+    taldor::ui::RecordingModalHandler modal;
+    modal.onSaveFile = [&dir](const QString&, const QString& suggested, const QString& filter) {
+        return suggested.endsWith(".csv") && filter.contains("*.csv") ? dir.filePath("dike")
+                                                                      : QString();
+    };
+    QTest::mouseClick(page.findChild<QPushButton*>("bbtnGrabCSV"), Qt::LeftButton);
+    std::setlocale(LC_ALL, previous.c_str());
+    QLocale::setDefault(previousLocale);
+    QCOMPARE(modal.saveCaptions, QStringList{"Save as CSV"});
+    QVERIFY(modal.messages.isEmpty());
+
+    const QList<QStringList> records = ReadCsv(dir.filePath("dike.csv"));
+    QCOMPARE(records.size(), 1 + kSpurDikeRows.size());
+    QCOMPARE(records[0], (QStringList{"Model problem", "Problem of the Spur Dike/Abutment", ""}));
+    for (int i = 0; i < kSpurDikeRows.size(); ++i) QCOMPARE(records[i + 1], kSpurDikeRows[i]);
+    // Records end with CR LF.
+    QFile file(dir.filePath("dike.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("Model problem,Problem of the Spur Dike/Abutment,\r\n"));
+}
+
+void TestResultsPageView::csvWriteThatFailsLeavesNothing() {
+    QTemporaryDir dir;
+    ResultsPageView page;
+    ShowSpurDike(page);
+    taldor::ui::RecordingModalHandler modal;
+    const QString path = dir.filePath("gone/dike.csv");
+    QVERIFY(!page.writeCsv(path));
+    QCOMPARE(modal.messages.size(), 1);
+    QVERIFY(modal.messages[0].contains("dike.csv could not be saved"));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 QTEST_MAIN(TestResultsPageView)

@@ -5,20 +5,37 @@
 // curves end at the 5000-point limit, at t = 5.45995 h, the deepest points 3.0413 m (Bornmann &
 // Julien) and 4.3995 m (Fahlbusch).
 
+#include <csv.h>
+
 #include <QApplication>
 #include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
+#include <QWheelEvent>
+#include <clocale>
 #include <cmath>
 
 #include "output/ScourChart.h"
 #include "tests/support/CaseRoads.h"
 #include "tests/support/QtTestGuards.h"
+#include "ui/Modal.h"
+#include "ui/SaveFile.h"
 
 using taldor::output::ScourChart;
 
@@ -28,6 +45,52 @@ namespace {
 void ShowAll(ScourChart& chart, const taldor::ProblemWizard& wizard) {
     for (int k = 0; k < 4; ++k) chart.showSeries(k, wizard.series(k));
 }
+
+// The legend as the user reads it: the labels of the entries shown.
+QStringList LegendLabels(const QChart* chart) {
+    QStringList labels;
+    for (QLegendMarker* m : chart->legend()->markers()) {
+        if (m->isVisible()) labels << m->label();
+    }
+    return labels;
+}
+
+// The records of a CSV file as libcsv's RFC 4180 parser reads them.
+QList<QStringList> ReadCsv(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    struct Reader {
+        QList<QStringList> records;
+        QStringList current;
+    } reader;
+    csv_parser parser;
+    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+    const auto field = [](void* data, std::size_t n, void* r) {
+        static_cast<Reader*>(r)->current
+            << QString::fromUtf8(static_cast<const char*>(data), static_cast<qsizetype>(n));
+    };
+    const auto record = [](int, void* r) {
+        auto* self = static_cast<Reader*>(r);
+        self->records << self->current;
+        self->current.clear();
+    };
+    const std::size_t read = csv_parse(
+        &parser, bytes.constData(), static_cast<std::size_t>(bytes.size()), field, record, &reader);
+    const bool complete = read == static_cast<std::size_t>(bytes.size()) &&
+                          csv_fini(&parser, field, record, &reader) == 0;
+    csv_free(&parser);
+    if (!complete) return {{"<not RFC 4180>"}};
+    return reader.records;
+}
+
+// Answers the save-file dialog with a path, recording the dialog's caption.
+struct SaveAnswer {
+    taldor::ui::RecordingModalHandler modal;
+    explicit SaveAnswer(const QString& path) {
+        modal.onSaveFile = [path](const QString&, const QString&, const QString&) { return path; };
+    }
+};
 
 }  // namespace
 
@@ -41,7 +104,16 @@ private Q_SLOTS:
 
     void presentationBeforeAnyCalculation();
     void plungingJetFillsTwoSeriesOnceEach();
-    void secondCalculationAddsThePointsAgain();
+    void secondCalculationReplacesThePoints();
+    void logarithmicTimeAxis();
+    void fewPointsAreMarked();
+    void wheelZoomsAndResetShowsEverything();
+    void pointUnderTheMouse();
+    void imageFiles_data();
+    void imageFiles();
+    void paintedOnAnyDevice();
+    void dataFileReadsBack();
+    void failedWritesLeaveNothing();
     void emptyingAndTheAxesFollowingTheData();
     void roundAxis_data();
     void roundAxis();
@@ -57,34 +129,43 @@ void TestScourChart::presentationBeforeAnyCalculation() {
     QCOMPARE(chart.depthAxis()->min(), 0.0);
     QVERIFY(chart.chart()->legend()->isVisible());
 
+    // Colours for colour-blind readers, of distinct lightness in grey.
     struct Look {
         const char* name;
         const char* title;
         QColor colour;
     };
-    const Look looks[] = {{"sr1", "(a)", QColor(255, 0, 0)},
-                          {"sr2", "(b)", QColor(0, 128, 0)},
-                          {"sr3", "(c)", QColor(64, 0, 64)},
-                          {"sr4", "(d)", QColor(0, 0, 255)}};
-    const QList<QLegendMarker*> markers = chart.chart()->legend()->markers();
-    QCOMPARE(markers.size(), 4);
+    const Look looks[] = {{"sr1", "(a)", QColor(187, 85, 102)},
+                          {"sr2", "(b)", QColor(0, 68, 136)},
+                          {"sr3", "(c)", QColor(221, 170, 51)},
+                          {"sr4", "(d)", QColor(0, 0, 0)}};
     for (int k = 0; k < 4; ++k) {
         QLineSeries* s = chart.series(k);
         QCOMPARE(s->objectName(), QString(looks[k].name));
         QCOMPARE(s->name(), QString(looks[k].title));
         QCOMPARE(s->color(), looks[k].colour);
         QCOMPARE(s->pen().color(), looks[k].colour);
+        QVERIFY(s->pen().widthF() >= 2.0);
         QVERIFY(!s->pointsVisible());
         QVERIFY(!s->pointLabelsVisible());
         QCOMPARE(s->count(), 0);
-        QCOMPARE(markers[k]->label(), QString(looks[k].title));
+        QLineSeries* a = chart.plot()->asymptote(k);
+        QCOMPARE(a->pen().color(), looks[k].colour);
+        QCOMPARE(a->pen().style(), Qt::DashLine);
+        QCOMPARE(a->count(), 0);
     }
+    // Series without points keep their titles but take no place in the legend.
+    QVERIFY(LegendLabels(chart.chart()).isEmpty());
+    QVERIFY(!chart.logTimeBox()->isChecked());
+    QVERIFY(chart.timeAxis()->isVisible());
+    QVERIFY(!chart.plot()->logTimeAxis()->isVisible());
 }
 
 void TestScourChart::plungingJetFillsTwoSeriesOnceEach() {
     taldor::RecordedWindow window;
     taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
     ScourChart chart;
+    chart.resize(780, 340);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     std::vector<std::unique_ptr<QSignalSpy>> spies;
@@ -96,13 +177,47 @@ void TestScourChart::plungingJetFillsTwoSeriesOnceEach() {
 
     const QStringList titles = {"Bornmann & Julien", "Fahlbusch", "inactive", "inactive"};
     const int counts[] = {5000, 5000, 0, 0};
-    const QList<QLegendMarker*> markers = chart.chart()->legend()->markers();
     for (int k = 0; k < 4; ++k) {
         QCOMPARE(chart.series(k)->name(), titles[k]);
-        QCOMPARE(markers[k]->label(), titles[k]);
         QCOMPARE(chart.series(k)->count(), counts[k]);
         QCOMPARE(spies[static_cast<std::size_t>(k)]->size(), 1);
+        QVERIFY(!chart.series(k)->pointsVisible());
     }
+    // "inactive" twice in the legend would say nothing: only the drawn formulae are listed.
+    QCOMPARE(LegendLabels(chart.chart()), (QStringList{"Bornmann & Julien", "Fahlbusch"}));
+
+    // Each curve's equilibrium depth (3.15 and 5.25 m) as a dashed line across the whole time
+    // axis, labelled with the depth as the Results page shows it.
+    const double depths[] = {3.15071244496043, 5.251693823632079};
+    const QStringList labels = {"3.15 m", "5.25 m"};
+    for (int k = 0; k < 2; ++k) {
+        QLineSeries* a = chart.plot()->asymptote(k);
+        QCOMPARE(a->count(), 2);
+        QCOMPARE(a->at(0).x(), 0.0);
+        QCOMPARE(a->at(1).x(), chart.timeAxis()->max());
+        QVERIFY(qAbs(a->at(0).y() - depths[k]) < 1e-12);
+        QCOMPARE(a->at(1).y(), a->at(0).y());
+        QGraphicsSimpleTextItem* label = chart.plot()->asymptoteLabel(k);
+        QCOMPARE(label->text(), labels[k]);
+        QVERIFY(label->isVisible());
+        // Above its line, inside the plot.
+        const QPointF line = chart.chart()->mapToPosition(a->at(1), a);
+        const QRectF box = label->mapRectToParent(label->boundingRect());
+        QVERIFY2(chart.chart()->plotArea().contains(box.center()),
+                 qPrintable(QString("%1,%2 %3x%4 in %5,%6 %7x%8")
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(box.width())
+                                .arg(box.height())
+                                .arg(chart.chart()->plotArea().x())
+                                .arg(chart.chart()->plotArea().y())
+                                .arg(chart.chart()->plotArea().width())
+                                .arg(chart.chart()->plotArea().height())));
+        QVERIFY(box.bottom() <= line.y() + 0.5 && box.bottom() > line.y() - 8);
+    }
+    QVERIFY(!chart.plot()->asymptoteLabel(2)->isVisible());
+    QCOMPARE(chart.plot()->asymptote(2)->count(), 0);
+    QVERIFY(!chart.plot()->asymptoteLabel(1)->collidesWithItem(chart.plot()->asymptoteLabel(0)));
     // The points as the calculation gave them, sorted by time, from the start of scour.
     const QPointF first = chart.series(0)->at(0);
     QCOMPARE(first.x(), 0.0);
@@ -113,23 +228,30 @@ void TestScourChart::plungingJetFillsTwoSeriesOnceEach() {
     QCOMPARE(chart.timeAxis()->min(), 0.0);
     QCOMPARE(chart.timeAxis()->max(), 6.0);
     QCOMPARE(chart.timeAxis()->tickInterval(), 2.0);
+    // The depth axis reaches the higher asymptote, 5.25 m.
     QCOMPARE(chart.depthAxis()->min(), 0.0);
-    QCOMPARE(chart.depthAxis()->max(), 5.0);
-    QCOMPARE(chart.depthAxis()->tickInterval(), 1.0);
+    QCOMPARE(chart.depthAxis()->max(), 6.0);
+    QCOMPARE(chart.depthAxis()->tickInterval(), 2.0);
 }
 
-void TestScourChart::secondCalculationAddsThePointsAgain() {
+// Calculation again with the same inputs shows each curve once: the series is filled anew with
+// one replace(), not extended by a copy joined back to t = 0.
+void TestScourChart::secondCalculationReplacesThePoints() {
     taldor::RecordedWindow window;
     taldor::testing::Drive(window, taldor::testing::StepRoad());
     ScourChart chart;
     ShowAll(chart, window.wizard);
     QCOMPARE(chart.series(0)->count(), 5000);
     QCOMPARE(chart.series(0)->name(), QString("Bornmann & Julien"));
+    const QList<QPointF> first = chart.series(0)->points();
     QSignalSpy spy(chart.series(0), &QLineSeries::pointsReplaced);
+    QVERIFY(window.wizard.selectPage(taldor::Page::Nivel3));
     window.wizard.btnN3Click();
     chart.showSeries(0, window.wizard.series(0));
     QCOMPARE(spy.size(), 1);
-    QCOMPARE(chart.series(0)->count(), 10000);
+    QCOMPARE(chart.series(0)->count(), 5000);
+    QCOMPARE(chart.series(0)->points(), first);
+    QCOMPARE(chart.plot()->asymptote(0)->count(), 2);
 }
 
 void TestScourChart::emptyingAndTheAxesFollowingTheData() {
@@ -159,6 +281,294 @@ void TestScourChart::emptyingAndTheAxesFollowingTheData() {
     // A slot out of range is ignored.
     chart.showSeries(4, s);
     chart.showSeries(-1, s);
+}
+
+// The logarithmic time axis, chosen with the page's check box: the lines move onto it without
+// their points at t = 0 (a logarithm has no place for them), over whole decades around the data;
+// back to linear, every point returns.
+void TestScourChart::logarithmicTimeAxis() {
+    taldor::RecordedWindow window;
+    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    ScourChart chart;
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    ShowAll(chart, window.wizard);
+    QLogValueAxis* log = chart.plot()->logTimeAxis();
+    QSignalSpy spy(chart.series(0), &QLineSeries::pointsReplaced);
+
+    QTest::mouseClick(chart.logTimeBox(), Qt::LeftButton);
+    QVERIFY(chart.logTimeBox()->isChecked());
+    QVERIFY(log->isVisible());
+    QVERIFY(!chart.timeAxis()->isVisible());
+    QCOMPARE(log->titleText(), QString("Time (hrs)"));
+    QCOMPARE(log->base(), 10.0);
+    for (int k = 0; k < 2; ++k) {
+        QVERIFY(chart.series(k)->attachedAxes().contains(log));
+        QVERIFY(!chart.series(k)->attachedAxes().contains(chart.timeAxis()));
+        QCOMPARE(chart.series(k)->count(), 4999);
+        QVERIFY(chart.series(k)->at(0).x() > 0);
+    }
+    QCOMPARE(spy.size(), 1);
+    // t1 = 0.0011487 h (tests/output/reference/jet_cases.py): the first step, 0.02 t1, lies in
+    // the decade from 1e-5 h; the last point, 5.46 h, in the one up to 10 h.
+    QVERIFY(qAbs(log->min() - 1e-5) < 1e-17);
+    QCOMPARE(log->max(), 10.0);
+    QCOMPARE(chart.depthAxis()->max(), 6.0);
+    QLineSeries* a = chart.plot()->asymptote(1);
+    QCOMPARE(a->count(), 2);
+    QCOMPARE(a->at(0).x(), log->min());
+    QCOMPARE(a->at(1).x(), log->max());
+    QVERIFY(chart.plot()->asymptoteLabel(1)->isVisible());
+
+    // A calculation while the axis is logarithmic fills the lines without t = 0 as well.
+    ShowAll(chart, window.wizard);
+    QCOMPARE(chart.series(1)->count(), 4999);
+
+    QTest::mouseClick(chart.logTimeBox(), Qt::LeftButton);
+    QVERIFY(!log->isVisible());
+    QVERIFY(chart.timeAxis()->isVisible());
+    QCOMPARE(chart.series(0)->count(), 5000);
+    QCOMPARE(chart.series(0)->at(0), QPointF(0, 0));
+    QCOMPARE(chart.timeAxis()->min(), 0.0);
+    QCOMPARE(chart.timeAxis()->max(), 6.0);
+}
+
+void TestScourChart::fewPointsAreMarked() {
+    ScourChart chart;
+    taldor::SeriesState stub{"Ahmad", {{0, 0}, {0.001, 0.4}, {0.002, 0.6}}, 9.28};
+    chart.showSeries(0, stub);
+    QVERIFY(chart.series(0)->pointsVisible());
+    QVERIFY(chart.series(0)->markerSize() >= 6);
+    // The depth axis reaches the asymptote, far above the stub.
+    QCOMPARE(chart.depthAxis()->max(), 10.0);
+    QCOMPARE(chart.plot()->asymptoteLabel(0)->text(), QString("9.28 m"));
+
+    taldor::SeriesState curve{"Ahmad", {}, 9.28};
+    for (int i = 0; i < 30; ++i) curve.points.push_back({0.1 * i, 0.2 * i});
+    chart.showSeries(0, curve);
+    QVERIFY(!chart.series(0)->pointsVisible());
+    chart.showSeries(0, {"Ahmad", {}, std::nullopt});
+    QVERIFY(!chart.series(0)->pointsVisible());
+    QVERIFY(LegendLabels(chart.chart()).isEmpty());
+}
+
+void TestScourChart::wheelZoomsAndResetShowsEverything() {
+    taldor::RecordedWindow window;
+    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    ScourChart chart;
+    chart.resize(780, 340);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    ShowAll(chart, window.wizard);
+    QVERIFY(!chart.plot()->zoomed());
+    QVERIFY(!chart.content().view.has_value());
+
+    // The wheel turned forward over the middle of the plot zooms in around it.
+    QWidget* viewport = chart.view()->viewport();
+    const QPointF centre = chart.chart()->plotArea().center();
+    const QPoint at = chart.view()->mapFromScene(centre);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    QVERIFY(chart.plot()->zoomed());
+    QVERIFY(chart.timeAxis()->max() - chart.timeAxis()->min() < 6.0);
+    QVERIFY(chart.timeAxis()->min() > 0.0);
+    QVERIFY(chart.depthAxis()->max() < 6.0);
+    // Ticks stay a handful whatever the zoom.
+    QVERIFY((chart.timeAxis()->max() - chart.timeAxis()->min()) /
+                chart.timeAxis()->tickInterval() <=
+            10);
+    QVERIFY(chart.content().view.has_value());
+    // The asymptote still spans the view.
+    QCOMPARE(chart.plot()->asymptote(0)->at(0).x(), chart.timeAxis()->min());
+
+    QTest::mouseClick(chart.findChild<QPushButton*>("btnVistInic"), Qt::LeftButton);
+    QVERIFY(!chart.plot()->zoomed());
+    QCOMPARE(chart.timeAxis()->min(), 0.0);
+    QCOMPARE(chart.timeAxis()->max(), 6.0);
+    QCOMPARE(chart.depthAxis()->max(), 6.0);
+}
+
+void TestScourChart::pointUnderTheMouse() {
+    QCOMPARE(ScourChart::PointText("Breusers", QPointF(1250.4, 13.456)),
+             QString("Breusers\nt = 1250 h\nZ = 13.46 m"));
+    QCOMPARE(ScourChart::PointText("Ahmad", QPointF(2.5, 0.125)),
+             QString("Ahmad\nt = 2.50 h\nZ = 0.13 m"));
+    QCOMPARE(ScourChart::PointText("Liu", QPointF(0.0345, 1)),
+             QString("Liu\nt = 0.0345 h\nZ = 1.00 m"));
+
+    // The line under the mouse names its formula and the point.
+    taldor::RecordedWindow window;
+    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    ScourChart chart;
+    chart.resize(780, 340);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    ShowAll(chart, window.wizard);
+    QSignalSpy hovered(chart.plot(), &taldor::output::ScourPlot::curveHovered);
+    const QPointF onCurve = chart.series(1)->at(4000);
+    const QPoint at =
+        chart.view()->mapFromScene(chart.chart()->mapToPosition(onCurve, chart.series(1)));
+    QTest::mouseMove(chart.view()->viewport(), at - QPoint(0, 30));
+    QTest::mouseMove(chart.view()->viewport(), at);
+    QTRY_VERIFY(!hovered.isEmpty());
+    const QList<QVariant> last = hovered.last();
+    QCOMPARE(last.at(0).toString(), QString("Fahlbusch"));
+    QVERIFY(last.at(2).toBool());
+    QVERIFY(qAbs(last.at(1).toPointF().y() - onCurve.y()) < 0.2);
+    QVERIFY(chart.chart()->toolTip().startsWith("Fahlbusch\nt = "));
+}
+
+void TestScourChart::imageFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("svg");
+    QTest::newRow("png") << "chart.png" << false;
+    QTest::newRow("svg") << "chart.svg" << true;
+    QTest::newRow("no suffix: png") << "chart" << false;
+}
+
+// "Save image…": PNG at twice the size on screen, or SVG drawn in vectors at the size on screen.
+void TestScourChart::imageFiles() {
+    QFETCH(QString, name);
+    QFETCH(bool, svg);
+    QTemporaryDir dir;
+    taldor::RecordedWindow window;
+    taldor::testing::Drive(window, taldor::testing::SpurDikeRoad());
+    ScourChart chart;
+    chart.resize(780, 340);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    ShowAll(chart, window.wizard);
+    const QSize onScreen = chart.view()->size();
+
+    SaveAnswer answer(dir.filePath(name));
+    QTest::mouseClick(chart.findChild<QPushButton*>("btnGrabImag"), Qt::LeftButton);
+    QCOMPARE(answer.modal.saveCaptions, QStringList{"Save image"});
+    QVERIFY2(answer.modal.messages.isEmpty(), qPrintable(answer.modal.messages.join("; ")));
+    const QString written = dir.filePath(name.contains('.') ? name : name + ".png");
+    QVERIFY(QFile::exists(written));
+    if (svg) {
+        QSvgRenderer renderer(written);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBoxF().size(), QSizeF(onScreen));
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        // Vector lines and the texts as text.
+        QVERIFY(text.contains("<path") || text.contains("<polyline"));
+        QVERIFY(text.contains("Instantaneous scour depth"));
+        QVERIFY(text.contains("Maximum scour depth (m)"));
+    } else {
+        QImage image(written);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), onScreen * 2);
+    }
+}
+
+// The drawing used for files and the printed report: on a plain image, the curves and the
+// asymptotes show in their colours.
+void TestScourChart::paintedOnAnyDevice() {
+    taldor::RecordedWindow window;
+    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    taldor::output::ChartContent content;
+    for (int k = 0; k < 4; ++k)
+        content.series[static_cast<std::size_t>(k)] = window.wizard.series(k);
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        taldor::output::PaintScourChart(painter, QRectF(0, 0, 600, 400), content);
+    }
+    const auto count = [&image](QColor colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                        qAbs(c.blue() - colour.blue()) <
+                    30)
+                    ++n;
+            }
+        }
+        return n;
+    };
+    QVERIFY(count(QColor(187, 85, 102)) > 300);
+    QVERIFY(count(QColor(0, 68, 136)) > 300);
+    QCOMPARE(count(QColor(221, 170, 51)), 0);  // no third curve
+    // Nothing but the temporary chart was made, and none is left.
+    QVERIFY(!taldor::testing::TopLevelWidgetsLeft());
+}
+
+// "Save data…": every point of every drawn series as RFC 4180 CSV, numbers with a point even
+// under a locale with a decimal comma.
+void TestScourChart::dataFileReadsBack() {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const QLocale previousLocale;
+    if (std::setlocale(LC_ALL, "es_ES.utf8")) QLocale::setDefault(QLocale(QLocale::Spanish));
+    QTemporaryDir dir;
+    taldor::RecordedWindow window;
+    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    ScourChart chart;
+    ShowAll(chart, window.wizard);
+    SaveAnswer answer(dir.filePath("curves"));
+    QTest::mouseClick(chart.findChild<QPushButton*>("btnGrabDato"), Qt::LeftButton);
+    std::setlocale(LC_ALL, previous.c_str());
+    QLocale::setDefault(previousLocale);
+    QCOMPARE(answer.modal.saveCaptions, QStringList{"Save data"});
+    QVERIFY(answer.modal.messages.isEmpty());
+
+    const QList<QStringList> records = ReadCsv(dir.filePath("curves.csv"));
+    QCOMPARE(records.size(), 1 + 2 * 5000);
+    QCOMPARE(records[0], (QStringList{"Formula", "Time (h)", "Depth (m)"}));
+    for (const QStringList& r : records) QCOMPARE(r.size(), 3);
+    QCOMPARE(records[1], (QStringList{"Bornmann & Julien", "0", "0"}));
+    QCOMPARE(records[5001][0], QString("Fahlbusch"));
+    // The last point of Fahlbusch's curve, exactly (jet_cases.py).
+    bool ok = false;
+    QCOMPARE(records[10000][1].toDouble(&ok), 5.45995146000239);
+    QVERIFY(ok);
+    QVERIFY(qAbs(QLocale::c().toDouble(records[10000][2]) - 4.399456413581011) < 1e-12);
+}
+
+// A write that fails says so, naming the file, and leaves no file behind; an earlier file of the
+// same name stays as it was.
+void TestScourChart::failedWritesLeaveNothing() {
+    QTemporaryDir dir;
+    taldor::RecordedWindow window;
+    taldor::testing::Drive(window, taldor::testing::StepRoad());
+    ScourChart chart;
+    ShowAll(chart, window.wizard);
+    taldor::ui::RecordingModalHandler modal;
+    const QString missing = dir.filePath("no such folder/curves.csv");
+    QVERIFY(!chart.writeData(missing));
+    QVERIFY(!chart.writeImage(dir.filePath("no such folder/chart.png")));
+    QCOMPARE(modal.messages.size(), 2);
+    QVERIFY(modal.messages[0].startsWith("The file "));
+    QVERIFY(modal.messages[0].contains("curves.csv could not be saved"));
+    QVERIFY(!QFile::exists(missing));
+
+    // Over an earlier file: a writer that fails half-way leaves it untouched, and no temporary
+    // file stays beside it.
+    const QString earlier = dir.filePath("curves.csv");
+    {
+        QFile f(earlier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("earlier\r\n");
+    }
+    QVERIFY(!taldor::ui::SaveFile(nullptr, earlier, [](QIODevice& device) {
+        device.write("Formula,Time (h),Depth (m)\r\nBorn");
+        return false;
+    }));
+    QCOMPARE(modal.messages.size(), 3);
+    QFile f(earlier);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("earlier\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"curves.csv"});
+
+    // A cancelled dialog writes nothing and says nothing.
+    QTest::mouseClick(chart.findChild<QPushButton*>("btnGrabDato"), Qt::LeftButton);
+    QCOMPARE(modal.messages.size(), 3);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"curves.csv"});
 }
 
 void TestScourChart::roundAxis_data() {

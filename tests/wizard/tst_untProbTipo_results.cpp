@@ -96,8 +96,9 @@ const WindowCase& CaseNamed(const char* name) {
     qFatal("no case %s", name);
 }
 
-const QColor kSeriesColours[4] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(64, 0, 64),
-                                  QColor(0, 0, 255)};
+// Paul Tol's high-contrast red, blue and yellow, and black.
+const QColor kSeriesColours[4] = {QColor(187, 85, 102), QColor(0, 68, 136), QColor(221, 170, 51),
+                                  QColor(0, 0, 0)};
 
 QString ClassName(const QObject* o) {
     return QString(o->metaObject()->className()).section("::", -1);
@@ -293,13 +294,28 @@ private Q_SLOTS:
         calculate(*c);
         QChart* ch = chart()->chart();
         QCOMPARE(ch->title(), QString("Instantaneous scour depth"));
+        // The legend lists the series that hold a curve.
         QStringList legend;
-        for (QLegendMarker* m : ch->legend()->markers()) legend << m->label();
+        for (QLegendMarker* m : ch->legend()->markers()) {
+            if (m->isVisible()) legend << m->label();
+        }
         QStringList titles;
+        double reach = c->maxDepth;
         for (int k = 0; k < 4; ++k) {
             QLineSeries* s = series(k);
-            titles << c->seriesTitles[static_cast<std::size_t>(k)];
-            QCOMPARE(s->name(), titles.back());
+            const QString title = c->seriesTitles[static_cast<std::size_t>(k)];
+            if (c->pointCounts[static_cast<std::size_t>(k)] > 0) {
+                titles << title;
+                // Its equilibrium depth drawn as a dashed line, which the depth axis reaches.
+                const auto& e = chart()->plot()->state(k).equilibrium;
+                QVERIFY(e.has_value());
+                QCOMPARE(chart()->plot()->asymptote(k)->count(), 2);
+                QCOMPARE(chart()->plot()->asymptote(k)->at(0).y(), *e);
+                reach = std::max(reach, *e);
+            } else {
+                QCOMPARE(chart()->plot()->asymptote(k)->count(), 0);
+            }
+            QCOMPARE(s->name(), title);
             QCOMPARE(s->count(), c->pointCounts[static_cast<std::size_t>(k)]);
             QCOMPARE(s->color(), kSeriesColours[k]);
             QVERIFY(!s->pointsVisible());
@@ -319,16 +335,17 @@ private Q_SLOTS:
             // The maxima follow the data: at least its reach, and not far beyond it.
             QVERIFY2(time->max() >= c->maxTime && time->max() < 1.5 * c->maxTime,
                      qPrintable(QString("%1 for %2 h").arg(time->max()).arg(c->maxTime)));
-            QVERIFY2(depth->max() >= c->maxDepth && depth->max() < 1.5 * c->maxDepth,
-                     qPrintable(QString("%1 for %2 m").arg(depth->max()).arg(c->maxDepth)));
+            QVERIFY2(depth->max() >= reach && depth->max() < 1.5 * reach,
+                     qPrintable(QString("%1 for %2 m").arg(depth->max()).arg(reach)));
             clickTab(5);
             QCOMPARE(current(), 5);
             QVERIFY(chart()->isVisible());
         }
     }
 
-    // Each series is filled with one replace() per calculation; a second Calculation adds its
-    // points again; a changed input empties every series and hides the Graphic tab.
+    // Each series is filled with one replace() per calculation; a second Calculation replaces
+    // its points with the same curve; a changed input empties every series and hides the Graphic
+    // tab.
     void chartFillsOncePerCalculation_data() {
         QTest::addColumn<const WindowCase*>("c");
         for (const char* name :
@@ -348,7 +365,7 @@ private Q_SLOTS:
         QCOMPARE(current(), 4);
         for (int k = 0; k < 4; ++k) {
             const int count = c->pointCounts[static_cast<std::size_t>(k)];
-            QCOMPARE(series(k)->count(), 2 * count);
+            QCOMPARE(series(k)->count(), count);
             // A series the calculation drew in is filled once; the others at most once (with
             // their title).
             if (count > 0) {
@@ -357,15 +374,11 @@ private Q_SLOTS:
                 QVERIFY(spies[static_cast<std::size_t>(k)]->count() <= 1);
             }
         }
-        // The second curve repeats the first.
-        QLineSeries* drawn = nullptr;
-        for (int k = 0; k < 4 && !drawn; ++k) {
-            if (c->pointCounts[static_cast<std::size_t>(k)] > 0) drawn = series(k);
+        // One curve, never joined back to t = 0 by a second copy.
+        for (int k = 0; k < 4; ++k) {
+            QLineSeries* s = series(k);
+            for (int i = 1; i < s->count(); ++i) QVERIFY(s->at(i - 1).x() < s->at(i).x());
         }
-        QVERIFY(drawn);
-        const int n = drawn->count() / 2;
-        QCOMPARE(drawn->at(n), drawn->at(0));
-        QCOMPARE(drawn->at(2 * n - 1), drawn->at(n - 1));
 
         clickTab(0);
         type("edtFlujCaud", "2500");

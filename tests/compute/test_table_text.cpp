@@ -1,0 +1,168 @@
+// The Results table and the curves as text for spreadsheets: tab-separated clipboard text and
+// RFC 4180 comma-separated files, numbers with "." under every locale. Expected texts are worked
+// out by hand from the quoting rule; the CSV is also read back with libcsv's parser.
+#include <csv.h>
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "compute/TableText.h"
+
+namespace taldor {
+namespace {
+
+// The records of a CSV text as an independent RFC 4180 parser reads them.
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
+    struct Reader {
+        std::vector<std::vector<std::string>> records;
+        std::vector<std::string> current;
+    } reader;
+    csv_parser parser;
+    EXPECT_EQ(csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL), 0);
+    const auto field = [](void* data, std::size_t n, void* r) {
+        static_cast<Reader*>(r)->current.emplace_back(static_cast<const char*>(data), n);
+    };
+    const auto record = [](int, void* r) {
+        auto* self = static_cast<Reader*>(r);
+        self->records.push_back(std::move(self->current));
+        self->current.clear();
+    };
+    EXPECT_EQ(csv_parse(&parser, text.data(), text.size(), field, record, &reader), text.size())
+        << csv_strerror(csv_error(&parser));
+    EXPECT_EQ(csv_fini(&parser, field, record, &reader), 0);
+    csv_free(&parser);
+    return reader.records;
+}
+
+struct FieldCase {
+    const char* name;
+    std::string text;
+    std::string field;
+};
+
+TEST(Csv, FieldsQuotedOnlyWhenTheyMustBe) {
+    const FieldCase cases[] = {
+        {"plain", "Breusers", "Breusers"},
+        {"ampersand and blanks", "Bornmann & Julien", "Bornmann & Julien"},
+        {"empty", "", ""},
+        {"comma", "Melville, Coleman", "\"Melville, Coleman\""},
+        {"quote", "a \"wall\" jet", "\"a \"\"wall\"\" jet\""},
+        {"only a quote", "\"", "\"\"\"\""},
+        {"line feed", "two\nlines", "\"two\nlines\""},
+        {"carriage return", "two\rlines", "\"two\rlines\""},
+        {"unit with caret", "[m^2/s]", "[m^2/s]"},
+        {"non-ASCII", "[\xC2\xBA]", "[\xC2\xBA]"},
+    };
+    for (const FieldCase& c : cases) {
+        EXPECT_EQ(CsvField(c.text), c.field) << c.name;
+        // Read back, the field is the text again.
+        const auto records = ParseCsv(CsvRecord({c.text, "x"}));
+        ASSERT_EQ(records.size(), 1u) << c.name;
+        ASSERT_EQ(records[0].size(), 2u) << c.name;
+        EXPECT_EQ(records[0][0], c.text) << c.name;
+    }
+    EXPECT_EQ(CsvRecord({"a", "b,c", ""}), "a,\"b,c\",\r\n");
+}
+
+TEST(Csv, NumbersReadBackExactlyWithAPoint) {
+    struct Case {
+        double v;
+        const char* text;
+    };
+    const Case cases[] = {{0.0, "0"},
+                          {0.5, "0.5"},
+                          {81.4, "81.4"},
+                          {-2.25, "-2.25"},
+                          {125000.0, "125000"},
+                          {1e-7, "1e-07"},
+                          {0.1 + 0.2, "0.30000000000000004"}};
+    for (const Case& c : cases) EXPECT_EQ(NumberText(c.v), c.text);
+    for (double v : {5.45995146000239, 4.399456413581011, 0.03466204667186328}) {
+        EXPECT_EQ(std::strtod(NumberText(v).c_str(), nullptr), v);
+    }
+}
+
+// Under a C library locale with a decimal comma (as Qt sets from the environment at start-up)
+// the numbers keep their point.
+TEST(Csv, NumbersIgnoreTheLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const char* chosen = nullptr;
+    for (const char* name : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name)) {
+            chosen = name;
+            break;
+        }
+    }
+    if (!chosen) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    EXPECT_EQ(NumberText(2.5), "2.5");
+    SeriesState s{"Ahmad", {{0.25, 1.5}}, std::nullopt};
+    EXPECT_EQ(SeriesCsv({s, {}, {}, {}}), "Formula,Time (h),Depth (m)\r\nAhmad,0.25,1.5\r\n");
+    std::setlocale(LC_ALL, previous.c_str());
+}
+
+ResultsPage SamplePage() {
+    ResultsPage page;
+    page.code = 212;
+    // Rows in the order the page lists them is not assumed: the table follows the row numbers.
+    page.rows = {
+        {"OutpErosMaxi1", 6, "Equilibrium max. scour depth (Ahmad)", "9.28", "[m]"},
+        {"OutpParaMoviCrit", 2, "Critical mobility factor (Shields)", "0.0550", ""},
+        {"CondTran", 4, "Transport condition", "Live bed", ""},
+        {"OutpErosMaxi2", 7, "Equilibrium max. scour depth (Liu, \"b\")", "inactive", "[m]"},
+    };
+    return page;
+}
+
+TEST(ResultsTable, TabSeparatedWithAHeaderRow) {
+    EXPECT_EQ(ResultsTabText(SamplePage()),
+              "Parameter\tValue\tUnits\n"
+              "Critical mobility factor (Shields)\t0.0550\t\n"
+              "Transport condition\tLive bed\t\n"
+              "Equilibrium max. scour depth (Ahmad)\t9.28\t[m]\n"
+              "Equilibrium max. scour depth (Liu, \"b\")\tinactive\t[m]\n");
+    ResultsPage tabbed;
+    tabbed.rows = {{"X", 2, "a\tb", "1\n2", "u"}};
+    EXPECT_EQ(ResultsTabText(tabbed), "Parameter\tValue\tUnits\na b\t1 2\tu\n");
+}
+
+TEST(ResultsTable, CsvNamesTheModelProblem) {
+    const std::string csv = ResultsCsv("Problem of the Spur Dike/Abutment", SamplePage());
+    EXPECT_EQ(csv,
+              "Model problem,Problem of the Spur Dike/Abutment,\r\n"
+              "Parameter,Value,Units\r\n"
+              "Critical mobility factor (Shields),0.0550,\r\n"
+              "Transport condition,Live bed,\r\n"
+              "Equilibrium max. scour depth (Ahmad),9.28,[m]\r\n"
+              "\"Equilibrium max. scour depth (Liu, \"\"b\"\")\",inactive,[m]\r\n");
+    const auto records = ParseCsv(csv);
+    ASSERT_EQ(records.size(), 6u);
+    for (const auto& r : records) EXPECT_EQ(r.size(), 3u);
+    EXPECT_EQ(records[5][0], "Equilibrium max. scour depth (Liu, \"b\")");
+    EXPECT_EQ(records[4][1], "9.28");
+}
+
+TEST(SeriesTable, EveryPointOfTheSeriesThatHoldACurve) {
+    std::array<SeriesState, kSlotCount> series;
+    series[0] = {"Ahmad", {{0, 0}, {0.5, 1.25}}, 2.0};
+    series[1] = {"inactive", {}, std::nullopt};
+    series[2] = {"Dietz, \"clear\"", {{0, 0}, {1e-3, 0.1}}, 3.0};
+    series[3] = {"(d)", {}, std::nullopt};
+    const std::string csv = SeriesCsv(series);
+    EXPECT_EQ(csv,
+              "Formula,Time (h),Depth (m)\r\n"
+              "Ahmad,0,0\r\n"
+              "Ahmad,0.5,1.25\r\n"
+              "\"Dietz, \"\"clear\"\"\",0,0\r\n"
+              "\"Dietz, \"\"clear\"\"\",0.001,0.1\r\n");
+    const auto records = ParseCsv(csv);
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[3][0], "Dietz, \"clear\"");
+    EXPECT_EQ(std::strtod(records[4][1].c_str(), nullptr), 1e-3);
+}
+
+}  // namespace
+}  // namespace taldor
