@@ -428,21 +428,31 @@ void ScourPlot::placeLabels() {
 
 // ---- Drawing on any device ------------------------------------------------------------------
 
-void PaintScourChart(QPainter& painter, const QRectF& target, const ChartContent& content) {
+void PaintScourChart(QPainter& painter, const QRectF& target, const ChartContent& content,
+                     const QSizeF& layoutSize) {
+    const QSizeF size = layoutSize.isEmpty() ? target.size() : layoutSize;
+    // A chart of its own, never shown, laid out at this size now rather than at the next turn of
+    // the event loop; the scene is rendered item by item through the painter, so that a vector
+    // device receives lines and text, not a picture of them.
     ScourPlot plot;
     QGraphicsScene scene;
     scene.addItem(plot.chart());
-    plot.chart()->resize(target.size());
+    plot.chart()->setPos(0, 0);
+    plot.chart()->resize(size);
     plot.setLogTime(content.logTime);
     for (int k = 0; k < kChartSlots; ++k)
         plot.showSeries(k, content.series[static_cast<std::size_t>(k)]);
     if (content.view) plot.setView(*content.view);
-    // Lay the chart out at this size now, not at the next turn of the event loop.
+    // The legend lays out its entries shown or hidden on a request of its own, then the chart.
+    QCoreApplication::sendPostedEvents(plot.chart()->legend(), QEvent::LayoutRequest);
     plot.chart()->layout()->activate();
     QCoreApplication::sendPostedEvents(plot.chart(), QEvent::LayoutRequest);
     plot.placeLabels();
-    scene.setSceneRect(QRectF(QPointF(0, 0), target.size()));
-    scene.render(&painter, target, scene.sceneRect());
+    scene.setSceneRect(QRectF(QPointF(0, 0), size));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    scene.render(&painter, target, scene.sceneRect(), Qt::KeepAspectRatio);
+    painter.restore();
     scene.removeItem(plot.chart());
 }
 

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -40,8 +41,11 @@ struct ChartContent {
 };
 
 // Draws the chart of `content` into `target` (the painter's coordinates) as the Graphic page
-// shows it, laid out for the size of `target`: vector output on a QSvgGenerator or a printer.
-void PaintScourChart(QPainter& painter, const QRectF& target, const ChartContent& content);
+// shows it: vector output on a QSvgGenerator, a printer or a PDF. The chart is laid out as one of
+// `layoutSize` pixels on screen (by default the size of `target`) and scaled into `target`
+// keeping its proportions, so that its fonts and lines keep theirs on a device of any resolution.
+void PaintScourChart(QPainter& painter, const QRectF& target, const ChartContent& content,
+                     const QSizeF& layoutSize = QSizeF());
 
 // The chart without its window: a QChart with its axes, its series, the asymptote lines and
 // their depth labels.
