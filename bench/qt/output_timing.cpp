@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
     std::vector<taldor::SeriesState> curves(4);
     for (int k = 0; k < 4; ++k) {
         curves[k].title = "formula " + std::to_string(k + 1);
+        // The depth each curve tends to, drawn as its asymptote.
+        curves[k].equilibrium = k + 1.0;
         for (int i = 0; i < 5000; ++i) {
             const double t = 0.002 * i;
             curves[k].points.push_back({t, (k + 1) * (1 - std::exp(-std::pow(t + 1e-9, 0.23)))});
