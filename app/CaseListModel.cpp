@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QDateTime>
 #include <QLocale>
 
 #include "compute/NumberReading.h"
@@ -23,8 +24,21 @@ bool CaseListModel::load(library::CaseLibrary* library, QString* error) {
             ok = false;
         }
     }
+    m_checked.assign(m_rows.size(), 0);
+    m_damage.assign(m_rows.size(), QString());
     endResetModel();
     return ok;
+}
+
+const QString& CaseListModel::damage(int row) const {
+    const auto i = static_cast<std::size_t>(row);
+    if (!m_checked[i]) {
+        QString error;
+        const auto whole = m_library ? m_library->load(m_rows[i].id, &error) : std::nullopt;
+        m_damage[i] = whole ? whole->damaged : error;
+        m_checked[i] = 1;
+    }
+    return m_damage[i];
 }
 
 void CaseListModel::removeIds(const QList<qint64>& ids) {
@@ -32,6 +46,8 @@ void CaseListModel::removeIds(const QList<qint64>& ids) {
         if (!ids.contains(record(row).id)) continue;
         beginRemoveRows(QModelIndex(), row, row);
         m_rows.erase(m_rows.begin() + row);
+        m_checked.erase(m_checked.begin() + row);
+        m_damage.erase(m_damage.begin() + row);
         endRemoveRows();
     }
 }
@@ -48,6 +64,10 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const library::CaseRecord& r = record(index.row());
     const int column = index.column();
+    // The stored time is read only for the rows shown.
+    const auto modified = [&r] {
+        return QDateTime::fromString(r.modifiedText, Qt::ISODateWithMs).toLocalTime();
+    };
     const auto slot = static_cast<std::size_t>(column - Depth1);
     switch (role) {
         case Qt::DisplayRole:
@@ -56,11 +76,10 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
                 case Name:
                     return r.name;
                 case Problem:
-                    if (!r.damaged.isEmpty()) return QStringLiteral("damaged");
+                    if (!damage(index.row()).isEmpty()) return QStringLiteral("damaged");
                     return library::ProblemAbbreviation(r.code);
                 case Modified:
-                    return QLocale::c().toString(r.modified.toLocalTime(),
-                                                 QStringLiteral("yyyy-MM-dd HH:mm"));
+                    return QLocale::c().toString(modified(), QStringLiteral("yyyy-MM-dd HH:mm"));
                 default:
                     return r.depth[slot];
             }
@@ -69,10 +88,10 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
                 case Name:
                     return r.name.toCaseFolded();
                 case Problem:
-                    return r.damaged.isEmpty() ? library::ProblemAbbreviation(r.code)
-                                               : QStringLiteral("~");
+                    return damage(index.row()).isEmpty() ? library::ProblemAbbreviation(r.code)
+                                                         : QStringLiteral("~");
                 case Modified:
-                    return r.modified;
+                    return r.modifiedText;
                 default: {
                     // Depths sort as numbers; "inactive", "null" and empty cells below them all.
                     const ParsedText p = ParseBoxText(r.depth[slot].toStdString());
@@ -80,12 +99,13 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
                 }
             }
         case Qt::ToolTipRole:
-            if (!r.damaged.isEmpty()) return QStringLiteral("Cannot be opened: %1").arg(r.damaged);
+            if (!damage(index.row()).isEmpty())
+                return QStringLiteral("Cannot be opened: %1").arg(damage(index.row()));
             if (column >= Depth1) return r.formula[slot];
-            if (column == Modified) return r.modified.toLocalTime().toString(Qt::ISODate);
+            if (column == Modified) return modified().toString(Qt::ISODate);
             return {};
         case Qt::ForegroundRole:
-            if (!r.damaged.isEmpty()) return QBrush(QColor(160, 0, 0));
+            if (!damage(index.row()).isEmpty()) return QBrush(QColor(160, 0, 0));
             return {};
         default:
             return {};
@@ -125,7 +145,7 @@ bool CaseListModel::setData(const QModelIndex& index, const QVariant& value, int
         return false;
     }
     r.name = name;
-    if (const auto fresh = m_library->load(r.id)) r.modified = fresh->modified;
+    if (const auto fresh = m_library->load(r.id)) r.modifiedText = fresh->modifiedText;
     Q_EMIT dataChanged(index, this->index(index.row(), Modified));
     return true;
 }

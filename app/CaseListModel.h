@@ -40,9 +40,16 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+    // Why a row cannot be opened, or empty; its case is read from the library the first time
+    // it is asked for (only the rows shown are).
+    const QString& damage(int row) const;
+
 private:
     library::CaseLibrary* m_library = nullptr;
     std::vector<library::CaseRecord> m_rows;
+    // Per row: whether its case has been read yet, and what was wrong with it.
+    mutable std::vector<char> m_checked;
+    mutable std::vector<QString> m_damage;
     std::function<void(const QString&)> m_onError;
 };
 

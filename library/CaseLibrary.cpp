@@ -38,9 +38,10 @@ const std::vector<std::vector<const char*>>& Migrations() {
     return steps;
 }
 
+// What the list shows; a row's case and observations are read only when it is loaded.
 const char* const kColumns =
-    "id, name, code, created, modified, case_json, formula1, depth1, formula2, depth2, formula3,"
-    " depth3, formula4, depth4";
+    "id, name, code, created, modified, formula1, depth1, formula2, depth2, formula3, depth3,"
+    " formula4, depth4";
 
 QString TimeText(const QDateTime& t) {
     return t.toUTC().toString(Qt::ISODateWithMs);
@@ -60,12 +61,11 @@ CaseRecord RecordOf(const QSqlQuery& q) {
     r.id = q.value(0).toLongLong();
     r.name = q.value(1).toString();
     r.code = q.value(2).toInt();
-    r.created = TimeOf(q.value(3).toString());
-    r.modified = TimeOf(q.value(4).toString());
-    r.caseJson = q.value(5).toString();
+    r.createdText = q.value(3).toString();
+    r.modifiedText = q.value(4).toString();
     for (int k = 0; k < 4; ++k) {
-        r.formula[static_cast<std::size_t>(k)] = q.value(6 + 2 * k).toString();
-        r.depth[static_cast<std::size_t>(k)] = q.value(7 + 2 * k).toString();
+        r.formula[static_cast<std::size_t>(k)] = q.value(5 + 2 * k).toString();
+        r.depth[static_cast<std::size_t>(k)] = q.value(6 + 2 * k).toString();
     }
     return r;
 }
@@ -249,11 +249,7 @@ std::optional<std::vector<CaseRecord>> CaseLibrary::list(QString* error) const {
         return std::nullopt;
     }
     std::vector<CaseRecord> rows;
-    while (q.next()) {
-        rows.push_back(RecordOf(q));
-        CaseRecord& r = rows.back();
-        r.damaged = caseProblem(r.caseJson);
-    }
+    while (q.next()) rows.push_back(RecordOf(q));
     if (q.lastError().isValid()) {
         SetError(error, q.lastError().text());
         return std::nullopt;
@@ -268,7 +264,7 @@ std::optional<CaseRecord> CaseLibrary::load(qint64 id, QString* error) const {
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT %1, observations FROM calculation WHERE id = :id")
+    q.prepare(QStringLiteral("SELECT %1, case_json, observations FROM calculation WHERE id = :id")
                   .arg(QLatin1String(kColumns)));
     q.bindValue(QStringLiteral(":id"), id);
     if (!q.exec()) {
@@ -280,6 +276,9 @@ std::optional<CaseRecord> CaseLibrary::load(qint64 id, QString* error) const {
         return std::nullopt;
     }
     CaseRecord r = RecordOf(q);
+    r.created = TimeOf(r.createdText);
+    r.modified = TimeOf(r.modifiedText);
+    r.caseJson = q.value(13).toString();
     r.observations = q.value(14).toString();
     r.damaged = caseProblem(r.caseJson);
     return r;
@@ -338,6 +337,7 @@ bool CaseLibrary::insert(CaseRecord& record, QString* error) {
     record.id = id;
     record.created = now;
     record.modified = now;
+    record.createdText = record.modifiedText = TimeText(now);
     return true;
 }
 
@@ -373,7 +373,10 @@ bool CaseLibrary::update(CaseRecord& record, QString* error) {
             }
             return true;
         });
-    if (ok) record.modified = now;
+    if (ok) {
+        record.modified = now;
+        record.modifiedText = TimeText(now);
+    }
     return ok;
 }
 

@@ -22,13 +22,16 @@ struct CaseRecord {
     qint64 id = 0;  // 0 until it is first saved
     QString name;
     int code = 0;        // Results-level problem code; 0 when the case never reached its obstacle
-    QDateTime created;   // UTC
-    QDateTime modified;  // UTC
-    QString caseJson;    // the taldor-calc input object (boxes, answers, roughness)
-    QString observations;
+    QDateTime created;   // UTC; not set by list()
+    QDateTime modified;  // UTC; not set by list()
+    // The same times as stored (ISO 8601 in UTC, to the millisecond): they sort as the times do.
+    QString createdText;
+    QString modifiedText;
+    QString caseJson;      // the taldor-calc input object (boxes, answers, roughness); not listed
+    QString observations;  // not listed
     std::array<QString, 4> formula;  // caption of each formula slot
     std::array<QString, 4> depth;    // each formula's depth as the Results page shows it
-    // Set when listed: why the row cannot be opened (malformed JSON, an unknown box), or empty.
+    // Set by load(): why the row cannot be opened (malformed JSON, an unknown box), or empty.
     QString damaged;
 };
 
@@ -51,7 +54,8 @@ public:
     // The message to show when the library is unusable or read-only; empty otherwise.
     const QString& problem() const { return m_problem; }
 
-    // Every row, without its observations, each marked damaged when its case cannot be read.
+    // Every row, without its case and observations, the times only as texts: a list of
+    // thousands comes quickly, and load() tells a damaged row when it is shown.
     // Returns nothing when the reading failed (`error` says why).
     std::optional<std::vector<CaseRecord>> list(QString* error = nullptr) const;
     std::optional<CaseRecord> load(qint64 id, QString* error = nullptr) const;

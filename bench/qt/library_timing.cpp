@@ -3,6 +3,8 @@
 // up to its Results and chart), and a save into its row. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise. Usage: taldor-library-timing [RUNS [LIBRARY]]; the library
 // (a temporary file unless LIBRARY names one) is kept for a look at the dialog.
+#include <time.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>
@@ -44,14 +46,23 @@ private:
     taldor::library::CaseLibrary* m_library;
 };
 
+// Processor time of this thread, in milliseconds: the program's own work, whatever else the
+// machine is doing.
+double ThreadMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-void Report(const char* what, const std::vector<double>& ms, double limit) {
-    std::printf("%-52s median %8.2f ms  max %8.2f ms  (limit %.0f ms)\n", what, Median(ms),
-                *std::max_element(ms.begin(), ms.end()), limit);
+void Report(const char* what, const std::vector<double>& ms, const std::vector<double>& cpu,
+            double limit) {
+    std::printf("%-48s median %7.2f ms (processor %7.2f ms)  max %7.2f ms  (limit %.0f ms)\n", what,
+                Median(ms), Median(cpu), *std::max_element(ms.begin(), ms.end()), limit);
 }
 
 // The cases the library is filled with: each model problem's road, with its Results.
@@ -111,7 +122,10 @@ int main(int argc, char** argv) {
     QElapsedTimer fill;
     fill.start();
     qint64 someId = 0;
-    for (int i = 0; i < kRows; ++i) {
+    // A library kept from an earlier run is used as it is.
+    const std::size_t already = library.list()->size();
+    if (already > 0) someId = library.list()->at(already / 2).id;
+    for (int i = 0; already == 0 && i < kRows; ++i) {
         taldor::library::CaseRecord r = cases[static_cast<std::size_t>(i) % cases.size()];
         static const char* const kSites[] = {"Puente Ruta 14, pila %1", "Azud Los Sauces, tramo %1",
                                              "Alcantarilla km %1",      "Espigón margen derecha %1",
@@ -121,26 +135,36 @@ int main(int argc, char** argv) {
         if (!library.insert(r)) return 1;
         if (i == kRows / 2) someId = r.id;
     }
-    std::printf("library of %d calculations filled in %.1f s (one transaction each)\n", kRows,
-                static_cast<double>(fill.elapsed()) / 1000.0);
+    const int count = static_cast<int>(library.list()->size());
+    if (already == 0) {
+        std::printf("library of %d calculations filled in %.1f s (one transaction each)\n", kRows,
+                    static_cast<double>(fill.elapsed()) / 1000.0);
+    }
 
     std::vector<double> listing;
+    std::vector<double> listingCpu;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
+        const double cpu = ThreadMs();
         t.start();
         TfrmAbrir dialog(&library);
         dialog.show();
         QApplication::processEvents();
         listing.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-        if (dialog.findChild<QTableView*>()->model()->rowCount() != kRows) return 1;
+        listingCpu.push_back(ThreadMs() - cpu);
+        if (dialog.findChild<QTableView*>()->model()->rowCount() != count) return 1;
     }
-    Report("Open dialog listing 10,000 calculations, shown", listing, 200);
+    std::printf("Open dialog over a library of %d calculations\n", count);
+    Report("Open dialog listing the library, shown", listing, listingCpu, 200);
 
     LibraryFrame frame(&library);
     std::vector<double> opening;
+    std::vector<double> openingCpu;
     std::vector<double> saving;
+    std::vector<double> savingCpu;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
+        double cpu = ThreadMs();
         t.start();
         auto record = library.load(someId);
         auto* window = new TfrmProbTipo(&frame);
@@ -148,14 +172,17 @@ int main(int argc, char** argv) {
         window->show();
         QApplication::processEvents();
         opening.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        openingCpu.push_back(ThreadMs() - cpu);
         if (!window->wizard().results()) return 1;
 
+        cpu = ThreadMs();
         t.restart();
         if (!window->mmiFileSaveClick()) return 1;
         saving.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        savingCpu.push_back(ThreadMs() - cpu);
         delete window;
     }
-    Report("one calculation opened into a window (Results, chart)", opening, 100);
-    Report("a save into its row", saving, 20);
+    Report("one calculation opened into a window", opening, openingCpu, 100);
+    Report("a save into its row", saving, savingCpu, 20);
     return 0;
 }

@@ -100,6 +100,8 @@ private Q_SLOTS:
         QCOMPARE(loaded->formula, a.formula);
         QCOMPARE(loaded->depth, a.depth);
         QCOMPARE(loaded->created, a.created);
+        for (const CaseRecord& r : *rows)
+            if (r.id == a.id) QCOMPARE(r.modifiedText, a.modifiedText);
         QVERIFY(loaded->damaged.isEmpty());
 
         QTest::qWait(5);
@@ -171,9 +173,12 @@ private Q_SLOTS:
         const auto rows = lib.list();
         QVERIFY(rows);
         for (const CaseRecord& r : *rows) {
-            if (r.id == good.id) QVERIFY(r.damaged.isEmpty());
-            if (r.id == bad.id) QVERIFY2(r.damaged.contains(why), qPrintable(r.damaged));
+            QVERIFY(r.caseJson.isEmpty());
+            const QString problem = lib.load(r.id)->damaged;
+            if (r.id == good.id) QVERIFY(problem.isEmpty());
+            if (r.id == bad.id) QVERIFY2(problem.contains(why), qPrintable(problem));
         }
+        QVERIFY(lib.load(good.id)->damaged.isEmpty());
         QVERIFY(lib.load(bad.id)->damaged.contains(why));
         QVERIFY(lib.remove({good.id, bad.id}));
     }
