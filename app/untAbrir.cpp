@@ -46,7 +46,7 @@ TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
     DBGrid1->verticalHeader()->setDefaultSectionSize(20);
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
     DBGrid1->setWordWrap(false);
-    const int widths[] = {220, 100, 120, 90, 90, 90, 90};
+    const int widths[] = {210, 105, 120, 78, 78, 78, 78};
     for (int c = 0; c < CaseListModel::ColumnCount; ++c) DBGrid1->setColumnWidth(c, widths[c]);
     DBGrid1->installEventFilter(this);
     connect(DBGrid1, &QTableView::activated, this, &TfrmAbrir::btnAbrirClick);
