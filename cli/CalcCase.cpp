@@ -10,6 +10,7 @@
 #include "compute/Classification.h"
 #include "compute/InputBoxes.h"
 #include "compute/RecordingView.h"
+#include "compute/Validity.h"
 
 namespace taldor::cli {
 
@@ -27,6 +28,51 @@ Json Number(double v) {
     if (std::isnan(v)) return "nan";
     if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
     return v;
+}
+
+// A range of a sheet in the unit of the check, [low, high] (a single value twice), or null.
+Json RangeJson(const std::optional<ValueRange>& r) {
+    if (!r) return nullptr;
+    return Json::array({Number(r->low), Number(r->high)});
+}
+
+// Every range check of the shown Results page that is not inside calibration.
+Json ValidityJson(const ResultsAssessment& a) {
+    Json out = Json::array();
+    for (const ValidityNote& n : a.validity) {
+        if (n.verdict == RangeVerdict::Calibration) continue;
+        out.push_back({{"slot", n.slot + 1},
+                       {"formula", n.formula},
+                       {"parameter", n.parameter},
+                       {"value", Number(n.value)},
+                       {"unit", n.unit},
+                       {"calibration", RangeJson(n.calibration)},
+                       {"validation", RangeJson(n.validation)},
+                       {"verdict", VerdictKey(n.verdict)},
+                       {"factor", n.factor ? Number(*n.factor) : Json(nullptr)}});
+    }
+    return out;
+}
+
+// The median and range of the active depths, with the plausibility notes and why no curve was
+// drawn.
+Json SummaryJson(const ResultsAssessment& a) {
+    Json out;
+    out["median"] = a.summary ? Number(a.summary->median) : Json(nullptr);
+    out["min"] = a.summary ? Number(a.summary->min) : Json(nullptr);
+    out["max"] = a.summary ? Number(a.summary->max) : Json(nullptr);
+    out["count"] = a.summary ? a.summary->count : 0;
+    Json notes = Json::array();
+    for (const PlausibilityNote& n : a.plausibility) {
+        notes.push_back({{"kind", PlausibilityKey(n.kind)},
+                         {"slot", n.slot >= 0 ? Json(n.slot + 1) : Json(nullptr)},
+                         {"text", n.text}});
+    }
+    if (!a.noCurveReason.empty()) {
+        notes.push_back({{"kind", "no_curve"}, {"slot", nullptr}, {"text", a.noCurveReason}});
+    }
+    out["notes"] = std::move(notes);
+    return out;
 }
 
 Json StateJson(const ProblemState& s) {
@@ -81,6 +127,11 @@ Json Answer(const CaseInput& c, bool withSeries) {
     }
     out["title"] = title;
     out["results"] = rows;
+    // Added after every earlier key: the checks against the formulae's data ranges and the
+    // summary of the depths, for a Results page that was shown.
+    const bool shown = w.results() && w.tabVisible(Page::Problema);
+    out["validity"] = shown ? ValidityJson(w.results()->assessment) : Json::array();
+    out["summary"] = shown ? SummaryJson(w.results()->assessment) : Json(nullptr);
     return out;
 }
 

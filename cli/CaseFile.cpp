@@ -155,6 +155,8 @@ Json ReplayCase(ProblemWizard& w, WizardView& view, const CaseInput& c) {
             error = {{"box", EditName(*e.box)}, {"message", e.message}};
         } else {
             error = {{"message", e.message}};
+            // The input behind a floating-point fault, and the reason.
+            if (!e.detail.empty()) error["detail"] = e.detail;
         }
         return true;
     };

@@ -7,6 +7,7 @@
 #include "compute/ModelProblems.h"
 #include "compute/NumberReading.h"
 #include "compute/SlotOutputs.h"
+#include "compute/Validity.h"
 
 namespace taldor {
 
@@ -109,7 +110,7 @@ CalcOutcome RunCalculation(ProblemState& s, const InputSource& input, const Slot
         ComputeFundamentalsAfterRoughness(s);
 
         const ModelProblem* problem = descriptor ? descriptor->routine : nullptr;
-        if (!problem) return {CalcOutcome::Status::NoRoutine, {}, std::nullopt};
+        if (!problem) return {CalcOutcome::Status::NoRoutine, {}, std::nullopt, {}};
 
         // 4 and 5. Preparations of the model problem.
         if (problem->prepareFirst) problem->prepareFirst(s);
@@ -125,9 +126,12 @@ CalcOutcome RunCalculation(ProblemState& s, const InputSource& input, const Slot
     } catch (const FloatingPointFault& fault) {
         tabs.setTabVisible(Page::Problema, false);
         tabs.setTabVisible(Page::Grafico, false);
-        return {CalcOutcome::Status::Fault, fault.what(), std::nullopt};
+        std::array<bool, kSlotCount> active{};
+        for (int k = 0; k < kSlotCount; ++k) active[static_cast<std::size_t>(k)] = labels.isBold(k);
+        return {CalcOutcome::Status::Fault, fault.what(), std::nullopt,
+                ExplainFault(fault.fault(), s.ProbCodi, s, active, input.roughnessByHeight())};
     } catch (const InvalidBoxText& bad) {
-        return {CalcOutcome::Status::InvalidInput, {}, bad.box};
+        return {CalcOutcome::Status::InvalidInput, {}, bad.box, {}};
     }
 }
 

@@ -108,6 +108,8 @@ struct CalcOutcome {
     Status status = Status::Done;
     std::string message;
     std::optional<Box> box;
+    // Fault: the input behind it and the reason, when a known cause fits (else empty).
+    std::string detail;
 };
 
 // Runs the command for the problem code in s.ProbCodi. On a fault the fields and series points

@@ -4,6 +4,7 @@
 #include "compute/ModelProblems.h"
 #include "compute/NumberReading.h"
 #include "compute/ProblemCodes.h"
+#include "compute/Validity.h"
 
 namespace taldor {
 
@@ -154,6 +155,8 @@ void ProblemWizard::pageShown(Page page) {
         case Page::Problema:
             composeCode(kLevelResults);
             m_results = BuildResultsPage(m_state.ProbCodi, m_state, m_panel.slot);
+            m_results->assessment =
+                AssessResults(*m_results, m_state, m_panel.slot, tabVisible(Page::Grafico));
             m_view.showResults(*m_results);
             break;
         case Page::Grafico:
@@ -248,7 +251,8 @@ void ProblemWizard::btnContAfue12Click(int item) {
     m_lastError = {};
     const ObstacleAnswerResult answer = ObstacleAnswer(m_state.ProbCodi, item);
     if (answer.inactiveBranch) {
-        m_lastError = {CommandError::Kind::InactiveBranch, kInactiveBranchMessage, std::nullopt};
+        m_lastError = {
+            CommandError::Kind::InactiveBranch, kInactiveBranchMessage, std::nullopt, {}};
         message(kInactiveBranchMessage);
         return;
     }
@@ -313,7 +317,7 @@ void ProblemWizard::btnN2Click() {
                 break;
         }
     } catch (const FloatingPointFault& fault) {
-        m_lastError = {CommandError::Kind::Fault, fault.what(), std::nullopt};
+        m_lastError = {CommandError::Kind::Fault, fault.what(), std::nullopt, {}};
         message(fault.what());
     }
 }
@@ -328,8 +332,9 @@ void ProblemWizard::btnN3Click() {
         case CalcOutcome::Status::NoRoutine:
             break;
         case CalcOutcome::Status::Fault:
-            m_lastError = {CommandError::Kind::Fault, outcome.message, std::nullopt};
-            message(outcome.message);
+            m_lastError = {CommandError::Kind::Fault, outcome.message, std::nullopt,
+                           outcome.detail};
+            m_view.showFault(outcome.message, outcome.detail);
             break;
         case CalcOutcome::Status::InvalidInput:
             refuse(*outcome.box, CheckBoxText(*outcome.box, m_view.boxText(*outcome.box)).message);
@@ -399,7 +404,7 @@ void ProblemWizard::chooseRoughness(bool byHeight) {
 }
 
 void ProblemWizard::refuse(Box box, const std::string& text) {
-    m_lastError = {CommandError::Kind::Refused, text, box};
+    m_lastError = {CommandError::Kind::Refused, text, box, {}};
     m_refusedBox = box;
     m_view.setBoxText(box, "");
     m_view.focusBox(box);

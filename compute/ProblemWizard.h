@@ -47,6 +47,11 @@ public:
     virtual void focusBox(Box) {}
     // One modal information box with an OK button; returns when it is closed.
     virtual void showMessage(const std::string& text) = 0;
+    // The message of a calculation stopped by a floating-point fault, and a second line naming
+    // the input behind it (empty when no known cause fits). One information box, as above.
+    virtual void showFault(const std::string& message, const std::string& detail) {
+        showMessage(detail.empty() ? message : message + "\n" + detail);
+    }
 
     // What the window shows of the decisions below.
     virtual void showTab(Page, bool /*visible*/) {}
@@ -137,6 +142,7 @@ public:
         enum class Kind { None, Refused, InactiveBranch, Fault } kind = Kind::None;
         std::string message;
         std::optional<Box> box;
+        std::string detail;  // Fault: the input behind it and the reason, when known
     };
     const CommandError& lastError() const { return m_lastError; }
 

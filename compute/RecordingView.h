@@ -23,6 +23,12 @@ public:
     void setBoxText(Box box, const std::string& text) override;
     void focusBox(Box box) override { m_focused = box; }
     void showMessage(const std::string& text) override { m_messages.push_back(text); }
+    // The fault's message is recorded as the user reads its first line; the second line, naming
+    // the input, apart.
+    void showFault(const std::string& message, const std::string& detail) override {
+        m_messages.push_back(message);
+        m_faultDetails.push_back(detail);
+    }
     void openRangeSheet(const std::string& sheet) override { m_sheets.push_back(sheet); }
     void showSeries(int slot, const SeriesState&) override {
         ++m_seriesShows[static_cast<std::size_t>(slot)];
@@ -30,6 +36,7 @@ public:
 
     const std::vector<std::string>& messages() const { return m_messages; }
     const std::vector<std::string>& sheets() const { return m_sheets; }
+    const std::vector<std::string>& faultDetails() const { return m_faultDetails; }
     Box focused() const { return m_focused; }
     int seriesShows(int slot) const { return m_seriesShows[static_cast<std::size_t>(slot)]; }
 
@@ -37,6 +44,7 @@ private:
     std::array<std::string, kBoxCount> m_texts;
     std::vector<std::string> m_messages;
     std::vector<std::string> m_sheets;
+    std::vector<std::string> m_faultDetails;
     std::array<int, kSlotCount> m_seriesShows{};
     Box m_focused = Box::AguaDens;
     ProblemWizard* m_wizard = nullptr;

@@ -22,8 +22,8 @@ public:
         : m_s(s), m_slots(formulaSlots), m_page(page) {}
 
     void add(const std::string& stem, const std::string& caption, const std::string& value,
-             const std::string& unit) {
-        m_page.rows.push_back({stem, m_nextRow++, caption, value, unit});
+             const std::string& unit, double number = 0) {
+        m_page.rows.push_back({stem, m_nextRow++, caption, value, unit, number});
     }
     bool active(int slot) const { return m_slots[static_cast<std::size_t>(slot)].bold; }
     const std::string& slotCaption(int slot) const {
@@ -48,9 +48,9 @@ public:
     std::string depthCaption(int slot) const {
         return "Equilibrium max. scour depth (" + slotCaption(slot) + ")";
     }
-    void depth(int slot, double v) { depthText(slot, slotValue(slot, v)); }
-    void depthText(int slot, const std::string& text) {
-        add(depthStem(slot), depthCaption(slot), text, "[m]");
+    void depth(int slot, double v) { depthText(slot, slotValue(slot, v), v); }
+    void depthText(int slot, const std::string& text, double v) {
+        add(depthStem(slot), depthCaption(slot), text, "[m]", v);
     }
 
 private:
@@ -84,11 +84,11 @@ ResultsPage BuildResultsPage(std::int32_t code, const ProblemState& s,
                 b.depth(k, SlotDepth(s, k));
                 break;
             case ResultItem::DepthUnstyled:
-                b.depthText(k, FormatFixed(SlotDepth(s, k), 2));
+                b.depthText(k, FormatFixed(SlotDepth(s, k), 2), SlotDepth(s, k));
                 break;
             case ResultItem::DepthZeroIsInactive: {
                 const double v = SlotDepth(s, k);
-                b.depthText(k, v == 0.0 ? std::string(kInactive) : b.slotValue(k, v));
+                b.depthText(k, v == 0.0 ? std::string(kInactive) : b.slotValue(k, v), v);
                 break;
             }
             case ResultItem::PierFailureLength: {

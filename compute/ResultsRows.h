@@ -7,6 +7,7 @@
 
 #include "compute/FormulaPanel.h"
 #include "compute/ProblemState.h"
+#include "compute/Validity.h"
 
 namespace taldor {
 
@@ -16,6 +17,7 @@ struct ResultRow {
     std::string caption;
     std::string value;
     std::string unit;
+    double number = 0;  // the value as a number, for the depth rows (0 for the others)
 };
 
 struct ResultsPage {
@@ -25,6 +27,9 @@ struct ResultsPage {
     bool slopesButton = false;       // limiting-slopes button on row 10 (confined vortex)
     const char* picture1 = nullptr;  // picture window of the first "Image" button
     const char* picture2 = nullptr;  // of the second
+    // Validity of the ranges, plausibility notes, the summary of the active depths and why no
+    // curve was drawn; filled when the page is shown after a Calculation (AssessResults).
+    ResultsAssessment assessment;
 };
 
 extern const char* const kLiveBed;     // "Live bed"

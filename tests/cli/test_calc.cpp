@@ -122,7 +122,11 @@ TEST(CalcCase, FaultIsAnAnswer) {
     const Json out = Answer(
         R"({"phenomenon": 0, "obstacle": 0, "boxes": {"edtEstrLongPlat": "4.5", "edtSediAnguRepo": "0", "edtFlujAnguChorSupeLibr": "0"}})");
     EXPECT_EQ(out["code"], 1122);
-    EXPECT_EQ(out["error"], Json({{"message", "Invalid floating point operation"}}));
+    // The message as shown, and the input behind it.
+    EXPECT_EQ(out["error"], Json({{"message", "Invalid floating point operation"},
+                                  {"detail",
+                                   "Angle of repose and Angle jet/free surface are both 0 º: "
+                                   "sin(phi) / sin(phi + theta) is 0 / 0"}}));
     EXPECT_EQ(out["messages"].back(), "Invalid floating point operation");
     EXPECT_EQ(out["graphic"], false);
     EXPECT_EQ(out["results"], Json::array());
