@@ -819,7 +819,10 @@ private Q_SLOTS:
         type("edtFlujAnguChorSupeLibr", "0");
         messages().clear();
         click("btnN3");
-        QCOMPARE(messages(), QStringList{"Invalid floating point operation"});
+        // The message keeps its text; a second line names the inputs behind it.
+        QCOMPARE(messages(), QStringList{"Invalid floating point operation\n"
+                                         "Angle of repose and Angle jet/free surface are both 0 "
+                                         "º: sin(phi) / sin(phi + theta) is 0 / 0"});
         QCOMPARE(tabsShown(), QString("0123"));
         QCOMPARE(current(), 3);
     }
