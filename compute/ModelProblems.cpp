@@ -7,6 +7,7 @@
 #include "compute/JetProblems.h"
 #include "compute/PierProblems.h"
 #include "compute/SpurDikeProblems.h"
+#include "compute/Validity.h"
 #include "compute/VortexProblems.h"
 
 namespace taldor {
@@ -122,6 +123,7 @@ ProblemDescriptor ConfinedVortex(std::int32_t code, const char* picture,
     p.picture = picture;
     p.slopesButton = true;
     p.routine = &routine;
+    p.timeScale = TimeScaleCondition::PositiveExcess;
     return p;
 }
 
@@ -254,6 +256,8 @@ ProblemDescriptor ProtectedSpurDike() {
     p.results = {{ResultItem::DepthUnstyled, 0}};
     p.picture = "TfrmPictPEP";
     p.routine = &kProtectedSpurDikeProblem;
+    p.timeScale = TimeScaleCondition::PositiveExcess;
+    p.contraction = true;
     return p;
 }
 
@@ -302,6 +306,8 @@ ProblemDescriptor SpurDike() {
     p.picture = "TfrmPictPEs1";
     p.secondPicture = "TfrmPictPES2";
     p.routine = &kSpurDikeProblem;
+    p.timeScale = TimeScaleCondition::PositiveExcess;
+    p.contraction = true;
     return p;
 }
 
@@ -350,6 +356,7 @@ ProblemDescriptor BridgePier() {
                  {ResultItem::Depth, 2}, {ResultItem::PierFailureLength, 2}};
     p.picture = "TfrmPictPPi";
     p.routine = &kBridgePierProblem;
+    p.timeScale = TimeScaleCondition::PierVelocity;
     return p;
 }
 
@@ -388,14 +395,32 @@ ProblemDescriptor NarrowCulvert() {
 
 constexpr CategoryRow kStructureCategory{"lblCateN2Estr", "STRUCTURE", 1, 1};
 
+// A formula with a range sheet is checked against it, row by row as the sheet's table of
+// readings says.
+std::vector<ProblemDescriptor> WithValidityTables(std::vector<ProblemDescriptor> problems) {
+    for (ProblemDescriptor& p : problems) {
+        for (FormulaSpec& f : p.formulae) {
+            if (f.rangeSheet) f.validity = ValidityTableOf(f.rangeSheet);
+        }
+    }
+    return problems;
+}
+
 }  // namespace
 
 // In the order of the decision tree.
 const std::vector<ProblemDescriptor>& ModelProblems() {
-    static const std::vector<ProblemDescriptor> problems = {
-        VortexJump(),        Step(),     PlungingJet(), VortexGate(),    WideCulvert(),
-        ProtectedSpurDike(), SpurDike(), BridgePier(),  NarrowCulvert(),
-    };
+    static const std::vector<ProblemDescriptor> problems = WithValidityTables({
+        VortexJump(),
+        Step(),
+        PlungingJet(),
+        VortexGate(),
+        WideCulvert(),
+        ProtectedSpurDike(),
+        SpurDike(),
+        BridgePier(),
+        NarrowCulvert(),
+    });
     return problems;
 }
 

@@ -22,7 +22,15 @@
 namespace taldor {
 
 struct ModelProblem;   // the routine: compute/ModelProblem.h
-struct ValidityTable;  // calibration and validation ranges of a formula, when it has them
+struct ValidityTable;  // how its range sheet's rows are checked: compute/Validity.h
+
+// The velocity condition under which a model problem evaluates the time scale t1 of its scour,
+// and so can draw scour-time curves.
+enum class TimeScaleCondition {
+    AmplifiedVelocity,  // alpha U > Uc (jets and culverts)
+    PierVelocity,       // sqrt(2) U > Uc (piers)
+    PositiveExcess,     // t1 > 0, that is alpha - Uc/U > 0 (spur dikes, abutments, vortex)
+};
 
 // One formula slot of a model problem.
 struct FormulaSpec {
@@ -105,6 +113,8 @@ struct ProblemDescriptor {
     // The quantities the preparations and the routine compute, in the order they do.
     std::vector<IntermediateQuantity> intermediates;
     const ModelProblem* routine = nullptr;
+    TimeScaleCondition timeScale = TimeScaleCondition::AmplifiedVelocity;
+    bool contraction = false;  // a spur dike or abutment: contraction ratio m = Lt / B
 };
 
 // The model problems, one entry each.

@@ -5,8 +5,8 @@
 
 #include "compute/FixedFormat.h"
 #include "compute/InputBoxes.h"
+#include "compute/ModelProblems.h"
 #include "compute/NumberReading.h"
-#include "compute/ProblemWizard.h"
 #include "compute/ReferenceTables.h"
 #include "compute/ResultsRows.h"
 #include "compute/TimeEvolution.h"
@@ -54,18 +54,8 @@ double JetAngleRad(const ProblemState& s) {
     return s.FlujAnguChorSupeLibr * kPi / 180.0;
 }
 
-struct Reading {
-    const char* parameter;  // the row's caption as printed, to catch a table out of step
-    CaseValue value;        // nullptr: the row is not checked
-    const char* quantity;
-    const char* unit;
-    const char* why;  // for a unit other than the printed one, or a row not checked
-};
-
-struct SheetReadings {
-    const char* sheet;
-    std::vector<Reading> rows;  // one per sheet row, in order
-};
+using Reading = ValidityRow;
+using SheetReadings = ValidityTable;
 
 // Rows every sheet reads alike.
 const Reading kD50{"Mean diameter (d50)", D50mm, "mean grain diameter d50", "mm", ""};
@@ -131,48 +121,10 @@ const std::vector<SheetReadings>& Readings() {
     return readings;
 }
 
-const SheetReadings* ReadingsOf(const std::string& sheet) {
-    for (const SheetReadings& r : Readings()) {
-        if (sheet == r.sheet) return &r;
-    }
-    return nullptr;
-}
-
 std::string Unbracket(const std::string& unit) {
     if (unit.size() >= 2 && unit.front() == '[' && unit.back() == ']')
         return unit.substr(1, unit.size() - 2);
     return unit;
-}
-
-// ---- Per model problem: the condition of its time scale -------------------------------------
-
-// The velocity condition under which a model problem evaluates its time scale t1 and so can
-// draw scour-time curves.
-enum class TimeGate {
-    AmplifiedVelocity,  // alpha U > Uc (jets and culverts)
-    PierVelocity,       // sqrt(2) U > Uc (piers)
-    PositiveExcess,     // t1 > 0: alpha - Uc/U > 0 (spur dikes, abutments, confined vortex)
-};
-
-struct ProblemFacts {
-    std::int32_t code;
-    TimeGate gate;
-    bool spurDike;  // has a contraction ratio m = Lt / B
-};
-
-const ProblemFacts kProblemFacts[] = {
-    {22, TimeGate::PierVelocity, false},        {31, TimeGate::AmplifiedVelocity, false},
-    {111, TimeGate::PositiveExcess, false},     {121, TimeGate::PositiveExcess, false},
-    {122, TimeGate::AmplifiedVelocity, false},  {211, TimeGate::PositiveExcess, true},
-    {212, TimeGate::PositiveExcess, true},      {1121, TimeGate::AmplifiedVelocity, false},
-    {1122, TimeGate::AmplifiedVelocity, false},
-};
-
-const ProblemFacts* FactsOf(std::int32_t code) {
-    for (const ProblemFacts& f : kProblemFacts) {
-        if (f.code == code) return &f;
-    }
-    return nullptr;
 }
 
 // The equilibrium depth of a slot as the routines test it against h.
@@ -196,6 +148,13 @@ std::string Fixed2(double x) {
 }  // namespace
 
 // ---- Ranges -------------------------------------------------------------------------------------
+
+const ValidityTable* ValidityTableOf(const std::string& sheetClass) {
+    for (const ValidityTable& r : Readings()) {
+        if (sheetClass == r.sheet) return &r;
+    }
+    return nullptr;
+}
 
 const char* VerdictKey(RangeVerdict v) {
     switch (v) {
@@ -305,14 +264,16 @@ std::optional<RangeCheck> CheckAgainstCells(double value, const std::string& cal
 std::vector<ValidityNote> CheckValidity(std::int32_t code, const ProblemState& s,
                                         const std::array<FormulaSlot, kSlotCount>& slots) {
     std::vector<ValidityNote> notes;
+    const ProblemDescriptor* problem = FindProblem(code);
+    if (!problem) return notes;
     for (int k = 0; k < kSlotCount; ++k) {
         const FormulaSlot& slot = slots[static_cast<std::size_t>(k)];
-        if (!slot.bold) continue;
-        const char* sheetClass = RangeSheetFor(code, k);
-        if (!sheetClass) continue;
+        const FormulaSpec& formula = problem->formulae[static_cast<std::size_t>(k)];
+        if (!slot.bold || !formula.rangeSheet || !formula.validity) continue;
+        const char* sheetClass = formula.rangeSheet;
         const RangeSheetTable* sheet = RangeSheetByClass(sheetClass);
-        const SheetReadings* readings = ReadingsOf(sheetClass);
-        if (!sheet || !readings) continue;
+        const ValidityTable* readings = formula.validity;
+        if (!sheet) continue;
         for (std::size_t r = 0; r < sheet->rows.size() && r < readings->rows.size(); ++r) {
             const std::vector<std::string>& row = sheet->rows[r];
             const Reading& reading = readings->rows[r];
@@ -510,8 +471,8 @@ std::vector<PlausibilityNote> CheckPlausibility(std::int32_t code, const Problem
                              FormatSignificant(hi / lo) + " (" + Fixed2(lo) + " to " + Fixed2(hi) +
                              " m), more than 3"});
     }
-    const ProblemFacts* facts = FactsOf(code);
-    if (facts && facts->spurDike && s.EstrRelaCont >= 1.0) {
+    const ProblemDescriptor* problem = FindProblem(code);
+    if (problem && problem->contraction && s.EstrRelaCont >= 1.0) {
         notes.push_back({PlausibilityKind::DikeAcrossRiver, -1,
                          "The spur dike is at least as long as the river is wide (m = Lt/B = " +
                              FormatSignificant(s.EstrRelaCont) +
@@ -522,13 +483,13 @@ std::vector<PlausibilityNote> CheckPlausibility(std::int32_t code, const Problem
 
 std::string NoCurveReason(std::int32_t code, const ProblemState& s,
                           const std::vector<ActiveDepth>& depths) {
-    const ProblemFacts* facts = FactsOf(code);
-    if (!facts) return {};
+    const ProblemDescriptor* problem = FindProblem(code);
+    if (!problem) return {};
     const std::string lead = "No scour-time curve was drawn: ";
     if (depths.empty()) return lead + "no formula was active.";
     const double U = s.FlujVeloMedi, Uc = s.OutpVeloCritEros;
-    switch (facts->gate) {
-        case TimeGate::AmplifiedVelocity:
+    switch (problem->timeScale) {
+        case TimeScaleCondition::AmplifiedVelocity:
             if (!(s.FlujCoefAlfa * U > Uc)) {
                 return lead + "the amplified flow velocity alpha U = " +
                        FormatSignificant(s.FlujCoefAlfa * U) +
@@ -536,7 +497,7 @@ std::string NoCurveReason(std::int32_t code, const ProblemState& s,
                        FormatSignificant(Uc) + " m/s, so the scour has no time scale.";
             }
             break;
-        case TimeGate::PierVelocity:
+        case TimeScaleCondition::PierVelocity:
             if (!(std::sqrt(2.0) * U > Uc)) {
                 return lead + "the velocity at the pier sqrt(2) U = " +
                        FormatSignificant(std::sqrt(2.0) * U) +
@@ -544,7 +505,7 @@ std::string NoCurveReason(std::int32_t code, const ProblemState& s,
                        FormatSignificant(Uc) + " m/s, so the scour has no time scale.";
             }
             break;
-        case TimeGate::PositiveExcess:
+        case TimeScaleCondition::PositiveExcess:
             if (U > 0 && !(s.FlujCoefAlfa - Uc / U > 0)) {
                 return lead + "the critical erosion velocity Uc = " + FormatSignificant(Uc) +
                        " m/s is at least alpha = " + FormatSignificant(s.FlujCoefAlfa) +

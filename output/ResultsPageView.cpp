@@ -5,16 +5,20 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include "compute/PageRows.h"
 #include "compute/ResultsRows.h"
 #include "compute/TableText.h"
+#include "compute/Validity.h"
 #include "ui/Modal.h"
 #include "ui/SaveFile.h"
 
@@ -38,6 +42,10 @@ constexpr int kTitleLeft = 16;
 constexpr int kTitleTop = 10;
 constexpr int kGroup = 1;
 constexpr int kLastRow = 11;
+constexpr int kPageWidth = kButtonsLeft + 2 * kButtonWidth + 6 + 16;
+constexpr int kSummaryWidth = 2 * kButtonWidth + 6;
+constexpr int kMarkSize = 16;
+constexpr int kListRowHeight = 22;
 
 // Every row a problem code may show, with its fixed captions; the captions a calculation sets
 // (the depth rows, the pier's failure lengths) are written when the page is shown.
@@ -157,10 +165,165 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
     m_image2->hide();
     m_slopes->hide();
     m_csv->hide();
+
+    // Beside the table, above the buttons: the median and range of the active depths.
+    m_summary = new QLabel(this);
+    m_summary->setObjectName("lblDepthSummary");
+    m_summary->setWordWrap(true);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_summary->setGeometry(kButtonsLeft, LabelTop(2, kGroup), kSummaryWidth,
+                           ControlTop(6, kGroup) - LabelTop(2, kGroup) - 4);
+    m_summary->hide();
+
+    // Below the table: the notes, then the range checks not inside calibration.
+    m_notes = new QLabel(this);
+    m_notes->setObjectName("lblResultNotes");
+    m_notes->setWordWrap(true);
+    m_notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_notes->hide();
+    m_validity = new QTableWidget(0, 6, this);
+    m_validity->setObjectName("tblValidity");
+    m_validity->setHorizontalHeaderLabels(
+        {"Formula", "Parameter", "Value", "Calibration", "Validation", "Verdict"});
+    m_validity->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_validity->setSelectionMode(QAbstractItemView::NoSelection);
+    m_validity->setFocusPolicy(Qt::NoFocus);
+    m_validity->verticalHeader()->hide();
+    m_validity->verticalHeader()->setDefaultSectionSize(kListRowHeight);
+    m_validity->horizontalHeader()->setStretchLastSection(true);
+    m_validity->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_validity->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int widths[] = {150, 150, 100, 90, 90};
+    for (int c = 0; c < 5; ++c) m_validity->setColumnWidth(c, widths[c]);
+    m_validity->hide();
+    m_contentBottom = LabelTop(kLastRow + 1, kGroup) + 8;
 }
 
 QSize ResultsPageView::sizeHint() const {
-    return {kButtonsLeft + 2 * kButtonWidth + 6 + 16, LabelTop(kLastRow + 1, kGroup) + 8};
+    return {kPageWidth, m_contentBottom};
+}
+
+QLabel* ResultsPageView::warningMark(const std::string& stem) {
+    auto it = m_marks.find(stem);
+    if (it != m_marks.end()) return it->second;
+    auto* mark = new QLabel(this);
+    mark->setObjectName("lblWarn" + QString::fromStdString(stem));
+    mark->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kMarkSize));
+    mark->resize(kMarkSize, kMarkSize);
+    return m_marks.emplace(stem, mark).first->second;
+}
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The verdict of a check as the list says it: how far the value lies from the nearest bound.
+QString VerdictText(const taldor::ValidityNote& n) {
+    using taldor::FormatSignificant;
+    QString t = n.verdict == taldor::RangeVerdict::ValidationOnly ? "validation range only"
+                                                                  : "outside both ranges";
+    if (n.factor) {
+        t += ", " + Q(FormatSignificant(*n.factor)) + " x " + (n.above ? "above " : "below ") +
+             Q(FormatSignificant(n.nearestBound));
+    } else if (n.calibration || n.verdict == taldor::RangeVerdict::Outside) {
+        t += ", below " + Q(FormatSignificant(n.nearestBound));
+    }
+    return t;
+}
+
+}  // namespace
+
+void ResultsPageView::showAssessment(const taldor::ResultsPage& page) {
+    const taldor::ResultsAssessment& a = page.assessment;
+    int lastRow = 1;
+    for (const taldor::ResultRow& r : page.rows) lastRow = std::max(lastRow, r.row);
+
+    // The summary of the active depths beside the table.
+    if (a.summary) {
+        m_summary->setText(Q(taldor::SummaryText(*a.summary)));
+        m_summary->show();
+    }
+
+    // A mark beside the depth of each formula with a warning; its tooltip lists them.
+    std::map<int, QStringList> warnings;
+    for (const taldor::ValidityNote& n : a.validity) {
+        if (n.verdict != taldor::RangeVerdict::Calibration)
+            warnings[n.slot] << Q(taldor::ValidityLine(n));
+    }
+    for (const taldor::PlausibilityNote& n : a.plausibility) {
+        if (n.slot >= 0) warnings[n.slot] << Q(n.text);
+    }
+    for (const taldor::ResultRow& r : page.rows) {
+        if (r.stem.rfind("OutpErosMaxi", 0) != 0 || r.stem.size() != 13) continue;
+        const int slot = r.stem.back() - '1';
+        if (slot < 0 || slot >= taldor::kSlotCount || !a.slotWarned[static_cast<std::size_t>(slot)])
+            continue;
+        QLabel* mark = warningMark(r.stem);
+        mark->move(kSlopesLeft + (kSlopesSize - kMarkSize) / 2, ControlTop(r.row, kGroup) + 3);
+        mark->setToolTip(warnings[slot].join("\n"));
+        mark->show();
+    }
+
+    // Below the table: why no curve, the plausibility notes, and the checks' units.
+    QStringList notes;
+    if (!a.noCurveReason.empty()) notes << Q(a.noCurveReason);
+    for (const taldor::PlausibilityNote& n : a.plausibility) notes << Q(n.text);
+    QStringList reread;
+    int listed = 0;
+    for (const taldor::ValidityNote& n : a.validity) {
+        if (n.verdict == taldor::RangeVerdict::Calibration) continue;
+        ++listed;
+        const QString reading =
+            Q(n.parameter) + ": the sheet prints " + Q(n.printedUnit) + ", read as " + Q(n.unit);
+        if (n.unitReread && !reread.contains(reading)) reread << reading;
+    }
+    if (listed > 0) {
+        notes << "Data ranges of the formulae: " + QString::number(listed) +
+                     " value(s) outside the calibration range, marked beside the depths.";
+    }
+    for (const QString& r : reread) notes << r + ".";
+
+    const int width = kPageWidth - 2 * kParameterLeft;
+    // Below the last row and below the buttons beside the table, so that nothing covers them.
+    int top =
+        std::max(LabelTop(lastRow + 1, kGroup) + 4, ControlTop(10, kGroup) + kButtonHeight + 8);
+    if (!notes.isEmpty()) {
+        m_notes->setText(notes.join("\n"));
+        m_notes->setGeometry(kParameterLeft, top, width, m_notes->heightForWidth(width));
+        m_notes->show();
+        top = m_notes->geometry().bottom() + 8;
+    }
+    m_validity->clearContents();
+    m_validity->setRowCount(listed);
+    int row = 0;
+    for (const taldor::ValidityNote& n : a.validity) {
+        if (n.verdict == taldor::RangeVerdict::Calibration) continue;
+        const QString cells[] = {Q(n.formula),
+                                 Q(n.parameter),
+                                 Q(taldor::FormatSignificant(n.value)) + " " + Q(n.unit),
+                                 Q(taldor::RangeText(n.calibration)),
+                                 Q(taldor::RangeText(n.validation)),
+                                 VerdictText(n)};
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setToolTip(Q(taldor::ValidityLine(n)));
+            m_validity->setItem(row, c, item);
+        }
+        ++row;
+    }
+    if (listed > 0) {
+        const int height = m_validity->horizontalHeader()->sizeHint().height() +
+                           listed * kListRowHeight + 2 * m_validity->frameWidth();
+        m_validity->setGeometry(kParameterLeft, top, width, height);
+        m_validity->show();
+        top += height + 8;
+    }
+    m_contentBottom = std::max(LabelTop(kLastRow + 1, kGroup) + 8, top);
+    setMinimumHeight(m_contentBottom);
+    updateGeometry();
 }
 
 ResultsPageView::Row& ResultsPageView::row(const std::string& stem) {
@@ -213,6 +376,7 @@ void ResultsPageView::showResults(const taldor::ResultsPage& page) {
         w.value->show();
         w.unit->show();
     }
+    showAssessment(page);
 }
 
 void ResultsPageView::setProblemTitle(const QString& caption) {

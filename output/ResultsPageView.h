@@ -1,6 +1,9 @@
 #pragma once
 // The content of the Results page (tbshProblema): the title in its frame, the column headings,
-// one row per result (label, read-only value box, unit) and the page's buttons.
+// one row per result (label, read-only value box, unit) and the page's buttons; beside the
+// table the median and range of the active depths, a warning mark beside each depth whose
+// formula is used outside its calibration data or gives an implausible depth, and below the
+// table the notes and the list of those range checks.
 
 #include <QString>
 #include <QWidget>
@@ -15,6 +18,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 class QToolButton;
 
 namespace taldor::output {
@@ -61,6 +65,8 @@ private:
         QLabel* unit;
     };
     Row& row(const std::string& stem);
+    QLabel* warningMark(const std::string& stem);
+    void showAssessment(const taldor::ResultsPage& page);
     void fitFrame();
 
     QLabel* m_title;
@@ -77,6 +83,11 @@ private:
     QAction* m_saveCsv;
     std::optional<taldor::ResultsPage> m_page;
     std::map<std::string, Row> m_rows;
+    std::map<std::string, QLabel*> m_marks;  // lblWarn + depth stem
+    QLabel* m_summary;                       // lblDepthSummary
+    QLabel* m_notes;                         // lblResultNotes
+    QTableWidget* m_validity;                // tblValidity
+    int m_contentBottom = 0;
     QString m_picture1;
     QString m_picture2;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "compute/ModelProblems.h"
 #include "compute/ReferenceTables.h"
 #include "compute/Validity.h"
 #include "tests/support/CaseRoads.h"
@@ -126,6 +127,23 @@ TEST(Validity, EveryNumericRowOfEverySheetIsRead) {
         }
     }
     EXPECT_EQ(sheets, 11);
+}
+
+// The checks reach a formula's readings through its model problem's descriptor.
+TEST(Validity, EveryFormulaWithASheetHasItsReadings) {
+    int formulae = 0;
+    for (const ProblemDescriptor& p : ModelProblems()) {
+        for (const FormulaSpec& f : p.formulae) {
+            if (!f.rangeSheet) {
+                EXPECT_EQ(f.validity, nullptr) << p.code;
+                continue;
+            }
+            ++formulae;
+            ASSERT_NE(f.validity, nullptr) << p.code << " " << f.name;
+            EXPECT_STREQ(f.validity->sheet, f.rangeSheet);
+        }
+    }
+    EXPECT_EQ(formulae, 11);
 }
 
 TEST(Validity, MisprintedUnitsAreReadAsTheirNumbersMean) {

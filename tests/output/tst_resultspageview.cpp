@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void tableCopiedAsColumns();
     void tableSavedAsCsv();
     void csvWriteThatFailsLeavesNothing();
+    void warningsOfAWideCulvertOfPrototypeSize();
+    void emptyResultsAreExplained();
 };
 
 void TestResultsPageView::jetProblemsAfterARealCalculation_data() {
@@ -567,6 +570,85 @@ void TestResultsPageView::csvWriteThatFailsLeavesNothing() {
     QVERIFY(modal.messages[0].contains("dike.csv could not be saved"));
     QVERIFY(!QFile::exists(path));
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A wide culvert of prototype size, Q = 50 m3/s over B = 20 m (q = 2.5 m2/s) at h = 2 m: every
+// formula lies outside its laboratory data. Each depth gets a mark on its row, the summary
+// stands beside the table and the checks are listed below it.
+void TestResultsPageView::warningsOfAWideCulvertOfPrototypeSize() {
+    taldor::RecordedWindow window;
+    taldor::testing::Drive(window, {"122",
+                                    0,
+                                    1,
+                                    0,
+                                    {{Box::FlujCaud, "50"},
+                                     {Box::CaucAnchCauc, "20"},
+                                     {Box::FlujTiraRest, "2"},
+                                     {Box::EstrLongPlat, "2"},
+                                     {Box::SediAnguRepo, "30"}}});
+    QVERIFY(window.wizard.results().has_value());
+    ResultsPageView page;
+    page.resize(page.sizeHint());
+    page.showResults(*window.wizard.results());
+    for (int k = 1; k <= 4; ++k) {
+        const QString stem = "OutpErosMaxi" + QString::number(k);
+        auto* mark = page.findChild<QLabel*>("lblWarn" + stem);
+        QVERIFY2(mark && mark->isVisibleTo(&page), qPrintable(stem));
+        const QRect value = page.findChild<QLineEdit*>("edt" + stem)->geometry();
+        QVERIFY(mark->geometry().center().y() >= value.top());
+        QVERIFY(mark->geometry().center().y() <= value.bottom());
+        QVERIFY(mark->geometry().right() < value.left());
+        QVERIFY(!mark->toolTip().isEmpty());
+    }
+    auto* summary = page.findChild<QLabel*>("lblDepthSummary");
+    QVERIFY(summary->isVisibleTo(&page));
+    QVERIFY(summary->text().startsWith("Active depths: median "));
+    QVERIFY(summary->text().endsWith(" m (4 formulae)"));
+    // Beside the table, clear of its value and unit columns.
+    QVERIFY(summary->geometry().left() >
+            page.findChild<QLabel*>("lblOutpErosMaxi1Unid")->geometry().right());
+
+    auto* list = page.findChild<QTableWidget*>("tblValidity");
+    QVERIFY(list->isVisibleTo(&page));
+    QCOMPARE(list->rowCount(), 19);
+    QVERIFY(list->geometry().top() > page.findChild<QLineEdit*>("edtOutpErosMaxi4")->y());
+    QVERIFY(list->geometry().bottom() <= page.minimumHeight());
+    // Qayoum's specific discharge, compared in m2/s: inside validation, 2.5 / 0.024 above
+    // calibration.
+    const QStringList expected = {"Qayoum",
+                                  "Specific discharge",
+                                  "2.5 m^2/s",
+                                  "0.008/0.024",
+                                  "0.31/2.76",
+                                  "validation range only, "
+                                  "104.2 x above 0.024"};
+    for (int c = 0; c < 6; ++c) QCOMPARE(list->item(3, c)->text(), expected[c]);
+    // Altinbilek & Basmaci's: outside both, 2.5 / 0.065.
+    QCOMPARE(list->item(8, 5)->text(), QString("outside both ranges, 38.46 x above 0.065"));
+    auto* notes = page.findChild<QLabel*>("lblResultNotes");
+    QVERIFY(notes->isVisibleTo(&page));
+    QVERIFY(notes->text().contains("Specific discharge: the sheet prints [l/s], read as m^2/s."));
+}
+
+// A bridge pier with its factors empty: no formula is active, the page says what each needs
+// and why there is no curve; nothing is marked or listed.
+void TestResultsPageView::emptyResultsAreExplained() {
+    taldor::RecordedWindow window;
+    taldor::testing::Drive(window, {"22", 1, 1, 0, {}});
+    QVERIFY(window.wizard.results().has_value());
+    ResultsPageView page;
+    page.showResults(*window.wizard.results());
+    auto* notes = page.findChild<QLabel*>("lblResultNotes");
+    QVERIFY(notes->isVisibleTo(&page));
+    QVERIFY(notes->text().contains("No scour-time curve was drawn: no formula was active."));
+    QVERIFY(notes->text().contains("Breusers needs: Shape factor, Group factor, Angle of attack"));
+    QVERIFY(!page.findChild<QLabel*>("lblDepthSummary")->isVisibleTo(&page));
+    QVERIFY(!page.findChild<QTableWidget*>("tblValidity")->isVisibleTo(&page));
+    for (QLabel* l : page.findChildren<QLabel*>()) {
+        if (l->objectName().startsWith("lblWarn")) QVERIFY(!l->isVisibleTo(&page));
+    }
+    // The rows themselves are unchanged: the depths read "inactive".
+    QCOMPARE(page.findChild<QLineEdit*>("edtOutpErosMaxi1")->text(), QString("inactive"));
 }
 
 QTEST_MAIN(TestResultsPageView)
