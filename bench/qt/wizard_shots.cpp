@@ -7,6 +7,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -201,5 +203,31 @@ int main(int argc, char** argv) {
         });
         ReportShot(QString("calculated_%1_report").arg(c.name), calculate);
     }
+
+    // A wide culvert of prototype size (Q = 50 m3/s over B = 20 m at h = 2 m): the Results page
+    // with its warnings; and a bridge pier with its factors empty, where nothing is active.
+    const auto prototype = [](TfrmProbTipo& w) {
+        Type(&w, "edtFlujCaud", "50");
+        Type(&w, "edtCaucAnchCauc", "20");
+        Click(&w, "btnN0");
+        Answer(&w, "rg0", 0);
+        Type(&w, "edtFlujTiraRest", "2");
+        Click(&w, "btnN1");
+        Answer(&w, "rg00", 1);
+        Type(&w, "edtEstrLongPlat", "2");
+        Click(&w, "btnN2");
+        Type(&w, "edtSediAnguRepo", "30");
+        Click(&w, "btnN3");
+    };
+    Shot("warnings_122_prototype", prototype);
+    Shot("warnings_122_prototype_scrolled", [&](TfrmProbTipo& w) {
+        prototype(w);
+        if (auto* scroll = w.findChild<QScrollArea*>("scrProblema"))
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    });
+    Shot("warnings_22_no_active_formula", [](TfrmProbTipo& w) {
+        Follow(&w, {1, 1, -1, {}});
+        Click(&w, "btnN3");
+    });
     return 0;
 }
