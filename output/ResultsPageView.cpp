@@ -194,7 +194,7 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
     m_validity->horizontalHeader()->setStretchLastSection(true);
     m_validity->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_validity->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int widths[] = {150, 150, 100, 90, 90};
+    const int widths[] = {120, 145, 75, 75, 75};
     for (int c = 0; c < 5; ++c) m_validity->setColumnWidth(c, widths[c]);
     m_validity->hide();
     m_contentBottom = LabelTop(kLastRow + 1, kGroup) + 8;
@@ -223,8 +223,8 @@ QString Q(const std::string& s) {
 // The verdict of a check as the list says it: how far the value lies from the nearest bound.
 QString VerdictText(const taldor::ValidityNote& n) {
     using taldor::FormatSignificant;
-    QString t = n.verdict == taldor::RangeVerdict::ValidationOnly ? "validation range only"
-                                                                  : "outside both ranges";
+    QString t =
+        n.verdict == taldor::RangeVerdict::ValidationOnly ? "validation only" : "outside both";
     if (n.factor) {
         t += ", " + Q(FormatSignificant(*n.factor)) + " x " + (n.above ? "above " : "below ") +
              Q(FormatSignificant(n.nearestBound));
@@ -269,8 +269,8 @@ void ResultsPageView::showAssessment(const taldor::ResultsPage& page) {
 
     // Below the table: why no curve, the plausibility notes, and the checks' units.
     QStringList notes;
-    if (!a.noCurveReason.empty()) notes << Q(a.noCurveReason);
     for (const taldor::PlausibilityNote& n : a.plausibility) notes << Q(n.text);
+    if (!a.noCurveReason.empty()) notes << Q(a.noCurveReason);
     QStringList reread;
     int listed = 0;
     for (const taldor::ValidityNote& n : a.validity) {
@@ -286,7 +286,8 @@ void ResultsPageView::showAssessment(const taldor::ResultsPage& page) {
     }
     for (const QString& r : reread) notes << r + ".";
 
-    const int width = kPageWidth - 2 * kParameterLeft;
+    // Room for the scroll bar of the page at the right.
+    const int width = kPageWidth - 2 * kParameterLeft - 24;
     // Below the last row and below the buttons beside the table, so that nothing covers them.
     int top =
         std::max(LabelTop(lastRow + 1, kGroup) + 4, ControlTop(10, kGroup) + kButtonHeight + 8);

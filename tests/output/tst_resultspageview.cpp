@@ -615,16 +615,12 @@ void TestResultsPageView::warningsOfAWideCulvertOfPrototypeSize() {
     QVERIFY(list->geometry().bottom() <= page.minimumHeight());
     // Qayoum's specific discharge, compared in m2/s: inside validation, 2.5 / 0.024 above
     // calibration.
-    const QStringList expected = {"Qayoum",
-                                  "Specific discharge",
-                                  "2.5 m^2/s",
-                                  "0.008/0.024",
-                                  "0.31/2.76",
-                                  "validation range only, "
-                                  "104.2 x above 0.024"};
+    const QStringList expected = {"Qayoum",    "Specific discharge",
+                                  "2.5 m^2/s", "0.008/0.024",
+                                  "0.31/2.76", "validation only, 104.2 x above 0.024"};
     for (int c = 0; c < 6; ++c) QCOMPARE(list->item(3, c)->text(), expected[c]);
     // Altinbilek & Basmaci's: outside both, 2.5 / 0.065.
-    QCOMPARE(list->item(8, 5)->text(), QString("outside both ranges, 38.46 x above 0.065"));
+    QCOMPARE(list->item(8, 5)->text(), QString("outside both, 38.46 x above 0.065"));
     auto* notes = page.findChild<QLabel*>("lblResultNotes");
     QVERIFY(notes->isVisibleTo(&page));
     QVERIFY(notes->text().contains("Specific discharge: the sheet prints [l/s], read as m^2/s."));
