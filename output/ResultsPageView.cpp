@@ -286,7 +286,6 @@ void ResultsPageView::showAssessment(const taldor::ResultsPage& page) {
     }
     for (const QString& r : reread) notes << r + ".";
 
-    // Room for the scroll bar of the page at the right.
     const int width = kPageWidth - 2 * kParameterLeft - 24;
     // Below the last row and below the buttons beside the table, so that nothing covers them.
     int top =

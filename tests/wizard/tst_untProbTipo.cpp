@@ -793,8 +793,7 @@ private Q_SLOTS:
         open();
         auto* results = m_w->findChild<taldor::output::ResultsPageView*>();
         QVERIFY(results);
-        // On the Results page, inside the scroll area that holds the notes below its table.
-        QVERIFY(get("tbshProblema")->isAncestorOf(results));
+        QCOMPARE(results->parentWidget(), get("tbshProblema"));
         Q_EMIT results->pictureClicked("TfrmPictPCZ");
         QCOMPARE(m_frame.calls, QStringList{"openPicture TfrmPictPCZ"});
     }
