@@ -221,15 +221,8 @@ void TfrmProbTipo::buildPages() {
     results->setFixedSize(kPageW, kPageH);
     auto* resultsLayout = new QVBoxLayout(results);
     resultsLayout->setContentsMargins(0, 0, 0, 0);
-    // The notes and the list of range checks below the table may run past the page's height.
-    auto* resultsScroll = new QScrollArea(results);
-    resultsScroll->setObjectName("scrProblema");
-    resultsScroll->setFrameShape(QFrame::NoFrame);
-    resultsScroll->setWidgetResizable(true);
-    resultsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_results = new taldor::output::ResultsPageView;
-    resultsScroll->setWidget(m_results);
-    resultsLayout->addWidget(resultsScroll);
+    m_results = new taldor::output::ResultsPageView(results);
+    resultsLayout->addWidget(m_results);
     m_pages->addTab(results, "Results");
     m_page[Index(Page::Problema)] = results;
     // Ctrl+C copies the Results table wherever the focus is in the window while the page shows.
