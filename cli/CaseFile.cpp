@@ -141,8 +141,9 @@ Json ReplayCase(ProblemWizard& w, WizardView& view, const CaseInput& c) {
     for (const auto& [box, text] : c.boxes) {
         const ExitVerdict verdict = CheckBoxText(box, text);
         if (!verdict.accepted) {
-            view.showMessage(verdict.message);
-            return {{"box", EditName(box)}, {"message", verdict.message}};
+            view.showRefusal(verdict.message, verdict.detail);
+            return {
+                {"box", EditName(box)}, {"message", verdict.message}, {"detail", verdict.detail}};
         }
         view.setBoxText(box, text);
     }
@@ -152,7 +153,7 @@ Json ReplayCase(ProblemWizard& w, WizardView& view, const CaseInput& c) {
         const auto& e = w.lastError();
         if (e.kind == ProblemWizard::CommandError::Kind::None) return false;
         if (e.kind == ProblemWizard::CommandError::Kind::Refused && e.box) {
-            error = {{"box", EditName(*e.box)}, {"message", e.message}};
+            error = {{"box", EditName(*e.box)}, {"message", e.message}, {"detail", e.detail}};
         } else {
             error = {{"message", e.message}};
             // The input behind a floating-point fault, and the reason.

@@ -1,5 +1,9 @@
 #include "compute/InputBoxes.h"
 
+#include <array>
+#include <charconv>
+#include <limits>
+
 #include "compute/NumberReading.h"
 
 namespace taldor {
@@ -157,12 +161,70 @@ bool ValidarRango(std::string_view text, const Bounds& bounds) {
     return v >= bounds.min && v != bounds.excl1 && v <= bounds.max && v != bounds.excl2;
 }
 
+namespace {
+
+// The shortest decimal text that reads back to the same double, with a plain exponent
+// ("1.7e308", "0.062", "-273").
+std::string BoundText(double v) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+    std::string text(buffer.data(), result.ptr);
+    const std::size_t plus = text.find("e+");
+    if (plus != std::string::npos) text.erase(plus + 1, 1);
+    return text;
+}
+
+}  // namespace
+
+// The range test accepts v >= min, v <= max and neither excluded value. An excluded value equal
+// to a bound makes that bound strict; one outside [min, max] excludes nothing; one strictly
+// inside is named. A bound at the end of the double range (or beyond) limits nothing a text can
+// hold and is left unsaid.
+std::string AcceptedValuesText(const Bounds& b) {
+    const double top = std::numeric_limits<double>::max();
+    std::string text;
+    const auto add = [&text](const std::string& part) {
+        if (!text.empty()) text += " and ";
+        text += part;
+    };
+    if (b.min > -top) {
+        add((b.excl1 == b.min || b.excl2 == b.min ? "more than " : "at least ") + BoundText(b.min));
+    }
+    if (b.max < top) {
+        add((b.excl1 == b.max || b.excl2 == b.max ? "less than " : "at most ") + BoundText(b.max));
+    }
+    if (text.empty()) text = "any number";
+    for (const double excluded : {b.excl1, b.excl2}) {
+        if (excluded > b.min && excluded < b.max) text += ", other than " + BoundText(excluded);
+    }
+    return text;
+}
+
+std::string AcceptedValuesText(Box box) {
+    const BoxInfo& info = Info(box);
+    std::string text = AcceptedValuesText(info.bounds);
+    if (info.empty == EmptyRule::Accepted) text += ", or empty";
+    return text;
+}
+
+std::string RefusalDetail(Box box, std::string_view caption) {
+    const BoxInfo& info = Info(box);
+    std::string line(caption.empty() ? std::string_view(info.caption) : caption);
+    line += ' ';
+    line += info.unit;
+    line += ": ";
+    line += AcceptedValuesText(box);
+    return line;
+}
+
 ExitVerdict CheckBoxText(Box box, std::string_view text) {
     const BoxInfo& info = Info(box);
     if (ValidarRango(text, info.bounds)) return {};
     if (info.empty == EmptyRule::Accepted && text.empty()) return {};
-    return {false, info.refusal == RefusalText::SedimentDiameter ? kNonCohesiveMessage
-                                                                 : kInvalidValueMessage};
+    return {
+        false,
+        info.refusal == RefusalText::SedimentDiameter ? kNonCohesiveMessage : kInvalidValueMessage,
+        RefusalDetail(box)};
 }
 
 EntryValue EntryValue::Of(std::string_view text) {

@@ -110,11 +110,23 @@ void StoreBoxValue(ProblemState& s, Box box, Real typed);
 // ValidarRango: false when the text is not a number (the empty text included), else the bounds.
 bool ValidarRango(std::string_view text, const Bounds& bounds);
 
+// The values a set of bounds accepts, in words, written from the same four numbers the range
+// test compares with: "more than 0 and at most 1", "at least -273 and less than 1.7e308". Each
+// bound is written as the shortest decimal text that reads back to the same double.
+std::string AcceptedValuesText(const Bounds& bounds);
+// What the box accepts: its bounds in words, with ", or empty" for a box whose empty text passes.
+std::string AcceptedValuesText(Box box);
+// The line that explains a refusal: the box's caption (as the page shows it; the catalogue's
+// caption when `caption` is empty), its unit and the values it accepts, e.g.
+// "Opening height [m]: more than 0 and at most 1".
+std::string RefusalDetail(Box box, std::string_view caption = {});
+
 // Outcome of a box's exit check: accepted, or refused with the message to show (the window then
 // empties the box and keeps the focus in it).
 struct ExitVerdict {
     bool accepted = true;
     std::string message;
+    std::string detail;  // RefusalDetail of the box, for a refusal
 };
 ExitVerdict CheckBoxText(Box box, std::string_view text);
 

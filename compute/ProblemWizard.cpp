@@ -404,11 +404,14 @@ void ProblemWizard::chooseRoughness(bool byHeight) {
 }
 
 void ProblemWizard::refuse(Box box, const std::string& text) {
-    m_lastError = {CommandError::Kind::Refused, text, box, {}};
+    // The refusal names the box as its caption reads on the page, with what the box accepts.
+    const std::string detail =
+        RefusalDetail(box, box == Box::FlujTiraRest ? m_depthCaption : std::string());
+    m_lastError = {CommandError::Kind::Refused, text, box, detail};
     m_refusedBox = box;
     m_view.setBoxText(box, "");
     m_view.focusBox(box);
-    message(text);
+    m_view.showRefusal(text, detail);
 }
 
 void ProblemWizard::message(const std::string& text) {

@@ -52,6 +52,11 @@ public:
     virtual void showFault(const std::string& message, const std::string& detail) {
         showMessage(detail.empty() ? message : message + "\n" + detail);
     }
+    // The information box of a refused value: the message, and under it the line that names the
+    // box and the values it accepts.
+    virtual void showRefusal(const std::string& text, const std::string& /*detail*/) {
+        showMessage(text);
+    }
 
     // What the window shows of the decisions below.
     virtual void showTab(Page, bool /*visible*/) {}
@@ -142,7 +147,7 @@ public:
         enum class Kind { None, Refused, InactiveBranch, Fault } kind = Kind::None;
         std::string message;
         std::optional<Box> box;
-        std::string detail;  // Fault: the input behind it and the reason, when known
+        std::string detail;  // the second line: why a fault arose, or what a refused box accepts
     };
     const CommandError& lastError() const { return m_lastError; }
 

@@ -29,12 +29,18 @@ public:
         m_messages.push_back(message);
         m_faultDetails.push_back(detail);
     }
+    void showRefusal(const std::string& text, const std::string& detail) override {
+        m_messages.push_back(text);
+        m_details.push_back(detail);
+    }
     void openRangeSheet(const std::string& sheet) override { m_sheets.push_back(sheet); }
     void showSeries(int slot, const SeriesState&) override {
         ++m_seriesShows[static_cast<std::size_t>(slot)];
     }
 
     const std::vector<std::string>& messages() const { return m_messages; }
+    // The informative lines of the refusals shown, in order.
+    const std::vector<std::string>& details() const { return m_details; }
     const std::vector<std::string>& sheets() const { return m_sheets; }
     const std::vector<std::string>& faultDetails() const { return m_faultDetails; }
     Box focused() const { return m_focused; }
@@ -43,6 +49,7 @@ public:
 private:
     std::array<std::string, kBoxCount> m_texts;
     std::vector<std::string> m_messages;
+    std::vector<std::string> m_details;
     std::vector<std::string> m_sheets;
     std::vector<std::string> m_faultDetails;
     std::array<int, kSlotCount> m_seriesShows{};

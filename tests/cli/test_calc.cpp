@@ -60,6 +60,11 @@ TEST(CalcCase, RefusedBoxEndsTheCase) {
     EXPECT_EQ(out["code"], 0);
     EXPECT_EQ(out["error"]["box"], "edtSediDiamMedi");
     EXPECT_EQ(out["error"]["message"], "Solo se considera sedimento no cohesivo (d50 > 62 micr)");
+    // The line that explains the refusal comes after the keys that were there before it.
+    EXPECT_EQ(out["error"].dump(),
+              R"x({"box":"edtSediDiamMedi","message":"Solo se considera sedimento no cohesivo )x"
+              R"x((d50 > 62 micr)","detail":"Mean Diameter (d50) [mm]: at least 0.062 and less )x"
+              R"x(than 1.7e308"})x");
     EXPECT_EQ(out["messages"],
               Json::array({"Solo se considera sedimento no cohesivo (d50 > 62 micr)"}));
     EXPECT_EQ(out["state"]["FlujCaud"], 0.0);  // nothing calculated
