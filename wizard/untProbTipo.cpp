@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "cli/CaseFile.h"
+#include "compute/BoxHelp.h"
 #include "library/WindowCase.h"
 #include "output/ReportPreview.h"
 #include "output/ResultsPageView.h"
@@ -113,6 +115,32 @@ void SetBold(QWidget* w, bool bold) {
     w->setFont(f);
 }
 
+// The tooltip of an input box and its caption: the heading with the symbol set as the drawings
+// set it (italic letter, lowered upright subscript), the quantity in words, unit and range.
+QString HelpToolTip(const taldor::BoxHelp& help) {
+    QString heading = QString("<b>%1</b>").arg(Text(help.caption).toHtmlEscaped());
+    if (!taldor::CaptionShowsSymbol(help)) {
+        heading += QString(" <i>%1</i>").arg(Text(help.symbol.letter).toHtmlEscaped());
+        if (help.symbol.subscript[0] != '\0')
+            heading += QString("<sub>%1</sub>").arg(Text(help.symbol.subscript).toHtmlEscaped());
+    }
+    const std::string usedBy = taldor::UsedByText(help.usedBy);
+    if (!usedBy.empty()) heading += " — used by " + Text(usedBy).toHtmlEscaped();
+    // Each item on a line of its own, unbroken.
+    return QString("<p style='white-space:pre'>%1<br>%2<br>Unit %3; accepts %4</p>")
+        .arg(heading, Text(help.quantity).toHtmlEscaped(), Text(help.unit).toHtmlEscaped(),
+             Text(help.accepted).toHtmlEscaped());
+}
+
+// A key sequence as the tooltips name it ("Ctrl+Return").
+QString KeyName(const QKeySequence& keys) {
+    return keys.toString(QKeySequence::NativeText);
+}
+
+const QKeySequence kCommandKeys(Qt::CTRL | Qt::Key_Return);
+const QKeySequence kCommandKeypadKeys(Qt::CTRL | Qt::Key_Enter);
+const QKeySequence kCalculationKey(Qt::Key_F9);
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int x, int top,
                   int width) {
     auto* label = new QLabel(caption, parent);
@@ -162,6 +190,8 @@ TfrmProbTipo::TfrmProbTipo(taldor::ui::FrameServices* frame, QWidget* parent)
     });
 
     buildMenus();
+    buildShortcuts();
+    for (const taldor::BoxInfo& info : taldor::BoxCatalogue()) showBoxHelp(info.box, {});
 
     BoxExitGuard::Hooks hooks;
     hooks.boxOf = [this](const QWidget* w) -> std::optional<Box> {
@@ -398,6 +428,7 @@ void TfrmProbTipo::buildStructurePage() {
     for (const taldor::CategoryRow& c : taldor::PageCategories(Page::Nivel2))
         buildCategory(page, c.name, Text(c.caption), 0);
     QPushButton* command = buildCommand(page, "btnN2", "Continue");
+    command->setToolTip(QString("Continue (%1)").arg(KeyName(kCommandKeys)));
     command->move(kValueX, kStructureCommandTop);
     connect(command, &QPushButton::clicked, this, [this] {
         if (m_wizard) m_wizard->btnN2Click();
@@ -418,6 +449,8 @@ void TfrmProbTipo::buildComplementaryPage() {
     for (const taldor::CategoryRow& c : taldor::PageCategories(Page::Nivel3))
         buildCategory(page, c.name, Text(c.caption), 0);
     QPushButton* command = buildCommand(page, "btnN3", "Calculation");
+    command->setToolTip(
+        QString("Calculation (%1 or %2)").arg(KeyName(kCommandKeys), KeyName(kCalculationKey)));
     command->move(kValueX, kComplementaryCommandTop);
     connect(command, &QPushButton::clicked, this, [this] {
         if (m_wizard) m_wizard->btnN3Click();
@@ -494,6 +527,7 @@ void TfrmProbTipo::buildQuestions(QWidget* area) {
     for (int c = 0; c < taldor::kContinueCount; ++c) {
         auto* button = new QPushButton("Continue", area);
         button->setObjectName(taldor::ContinueName(c));
+        button->setToolTip(QString("Continue (%1)").arg(KeyName(kCommandKeys)));
         button->setGeometry(kPageW - kContinueW, 40, kContinueW, kCommandH);
         button->hide();
         m_continue[static_cast<std::size_t>(c)] = button;
@@ -554,7 +588,52 @@ void TfrmProbTipo::buildMenus() {
     });
 }
 
+// Ctrl+Return presses the command that moves the user on: the Continue of the open question,
+// else the page's own Continue or Calculation; F9 presses Calculation. They act only while the
+// focus is inside this window, so that each calculation window keeps its own.
+void TfrmProbTipo::buildShortcuts() {
+    const auto add = [this](const QKeySequence& keys, bool calculationOnly) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, calculationOnly] { pressCommand(calculationOnly); });
+    };
+    add(kCommandKeys, false);
+    add(kCommandKeypadKeys, false);
+    add(kCalculationKey, true);
+}
+
+// The tooltips of a box, its caption (or roughness option) and its unit.
+void TfrmProbTipo::showBoxHelp(Box box, const std::string& caption) {
+    const QString tip = HelpToolTip(taldor::DescribeBox(box, caption));
+    m_edit[Index(box)]->setToolTip(tip);
+    m_unit[Index(box)]->setToolTip(tip);
+    QWidget* label = m_label[Index(box)];
+    if (box == Box::CaucCoefMannCauc) label = m_rbManning;
+    if (box == Box::AltuRugoCauc) label = m_rbHeight;
+    if (label) label->setToolTip(tip);
+}
+
 // ---- User events ------------------------------------------------------------------------------
+
+void TfrmProbTipo::pressCommand(bool calculationOnly) {
+    if (!m_wizard) return;
+    QPushButton* button = nullptr;
+    if (!calculationOnly) {
+        for (QPushButton* c : m_continue)
+            if (c->isVisible()) button = c;
+    }
+    if (!button) {
+        const Page page = m_wizard->activePage();
+        if (page == Page::Nivel3) button = findChild<QPushButton*>("btnN3");
+        if (page == Page::Nivel2 && !calculationOnly) button = findChild<QPushButton*>("btnN2");
+    }
+    if (!button || !button->isVisible() || !button->isEnabled()) return;
+    // As a click would: the focus moves to the button first, which is the exit of the box being
+    // edited; a refused value keeps the focus, and the button is then not pressed.
+    button->setFocus(Qt::ShortcutFocusReason);
+    if (button->hasFocus() && button->isVisible()) button->click();
+}
 
 void TfrmProbTipo::userChangedPage(int index) {
     // Keyboard page changes (Ctrl+Tab, the arrows on the tab bar) ask the logic too; mouse
@@ -622,6 +701,10 @@ void TfrmProbTipo::showMessage(const std::string& text) {
     taldor::ui::Information(this, Text(text));
 }
 
+void TfrmProbTipo::showRefusal(const std::string& text, const std::string& detail) {
+    taldor::ui::Information(this, Text(text), Text(detail));
+}
+
 void TfrmProbTipo::showTab(Page page, bool visible) {
     const bool was = m_showingPage;
     m_showingPage = true;
@@ -677,6 +760,7 @@ void TfrmProbTipo::layoutPage(Page page, const std::vector<taldor::PlacedControl
 
 void TfrmProbTipo::setDepthCaption(const std::string& caption) {
     m_label[Index(Box::FlujTiraRest)]->setText(Text(caption));
+    showBoxHelp(Box::FlujTiraRest, caption);
 }
 
 void TfrmProbTipo::setRoughnessOption(bool byHeight) {

@@ -99,11 +99,14 @@ private:
     void buildQuestions(QWidget* area);
     void buildMenus();
     void registerRowControl(taldor::Page page, QWidget* w);
+    void buildShortcuts();
+    void showBoxHelp(taldor::Box box, const std::string& caption);
 
     // User events.
     void userChangedPage(int index);
     void continueClicked(int index);
     void pickerClicked(taldor::Box box);
+    void pressCommand(bool calculationOnly);
     void closeWindow();
     void replay(const taldor::cli::CaseInput& c);
     bool saveRecord(bool asNew);
@@ -117,6 +120,7 @@ private:
     void setBoxText(taldor::Box box, const std::string& text) override;
     void focusBox(taldor::Box box) override;
     void showMessage(const std::string& text) override;
+    void showRefusal(const std::string& text, const std::string& detail) override;
     void showTab(taldor::Page page, bool visible) override;
     void showActivePage(taldor::Page page) override;
     void setPagesEnabled(bool enabled) override;

@@ -36,7 +36,7 @@ double MillisecondsSince(Clock::time_point start) {
 // user who clicks at once.
 class ImmediateAnswer : public taldor::ui::ModalHandler {
 public:
-    void information(QWidget*, const QString&) override {}
+    void information(QWidget*, const QString&, const QString&) override {}
     int exec(QDialog* dialog) override {
         dialog->show();
         WaitExposed(dialog);

@@ -22,9 +22,16 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
+#include <algorithm>
 #include <memory>
+#include <tuple>
+#include <vector>
 
+#include "compute/BoxHelp.h"
+#include "compute/PageRows.h"
 #include "output/ResultsPageView.h"
 #include "tests/wizard/WindowDriver.h"
 #include "wizard/untProbTipo.h"
@@ -877,6 +884,263 @@ private Q_SLOTS:
         menus[0]->actions()[6]->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m_w);
+    }
+
+    // A refusal names the box as its caption reads, its unit and the values it accepts, under
+    // the message. One box of every kind of range in the catalogue (its bounds and whether an
+    // empty text passes), the first of its kind, reached on a road that shows it.
+    void refusalSaysWhatTheBoxAccepts_data() {
+        QTest::addColumn<int>("road");  // 0: Global Data, 1: Local Data, else a final code
+        QTest::addColumn<int>("tab");   // the page that holds the box
+        QTest::addColumn<int>("box");
+        std::vector<std::tuple<double, double, double, double, taldor::EmptyRule>> kinds;
+        for (const taldor::BoxInfo& info : taldor::BoxCatalogue()) {
+            const auto kind = std::make_tuple(info.bounds.min, info.bounds.max, info.bounds.excl1,
+                                              info.bounds.excl2, info.empty);
+            if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) continue;
+            kinds.push_back(kind);
+            const int road = RoadShowing(info.box);
+            QVERIFY2(road >= 0, info.stem);
+            QTest::newRow(info.stem)
+                << road << static_cast<int>(info.page) << static_cast<int>(info.box);
+        }
+        QVERIFY(kinds.size() >= 7u);
+    }
+    void refusalSaysWhatTheBoxAccepts() {
+        QFETCH(int, road);
+        QFETCH(int, tab);
+        QFETCH(int, box);
+        const auto b = static_cast<taldor::Box>(box);
+        const taldor::BoxInfo& info = taldor::Info(b);
+        const QString stem = info.stem;
+        open();
+        if (road == 1) {
+            click("btnN0");
+            answer("rg0", 0);
+        } else if (road > 1) {
+            follow(RoadTo(road));
+            clickTab(tab);
+        }
+        QCOMPARE(current(), tab);
+        messages().clear();
+        m_modal->informativeTexts.clear();
+        // Below every range of the catalogue.
+        type("edt" + stem, "-1000");
+        pressTab();
+        const QString caption = get<QLabel>("lbl" + stem)->text();
+        const QString unit = get<QLabel>("lbl" + stem + "Unid")->text();
+        QCOMPARE(messages(),
+                 QStringList{info.refusal == taldor::RefusalText::SedimentDiameter ? kNonCohesive
+                                                                                   : kInvalid});
+        QCOMPARE(m_modal->informativeTexts,
+                 QStringList{caption + " " + unit + ": " +
+                             QString::fromStdString(taldor::AcceptedValuesText(b))});
+        // Still emptied, and the focus stays.
+        QCOMPARE(edit("edt" + stem)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), edit("edt" + stem));
+    }
+
+    void refusedOpeningHeightNamesItsRange() {
+        open();
+        follow(RoadTo(122));
+        clickTab(2);
+        messages().clear();
+        m_modal->informativeTexts.clear();
+        type("edtEstrAltuAper", "1.2");
+        pressTab();
+        QCOMPARE(messages(), QStringList{kInvalid});
+        QCOMPARE(m_modal->informativeTexts,
+                 QStringList{"Opening height [m]: more than 0 and at most 1"});
+        // The depth box is named as its caption reads for a horizontal contraction.
+        QTest::keyClicks(QApplication::focusWidget(), "0.5");
+        pressTab();
+        clickTab(1);
+        type("edtFlujTiraRest", "0");
+        pressTab();
+        QCOMPARE(m_modal->informativeTexts.last(),
+                 QString("Downstream water depth [m]: more than 0 and less than 1.7e308"));
+        open();
+        click("btnN0");
+        answer("rg0", 1);
+        type("edtFlujTiraRest", "abc");
+        pressTab();
+        QCOMPARE(m_modal->informativeTexts.last(),
+                 QString("Upstream water depth [m]: more than 0 and less than 1.7e308"));
+        QVERIFY(PlainText(edit("edtFlujTiraRest")->toolTip()).startsWith("Upstream water depth"));
+    }
+
+    // Every box, its caption (or roughness option) and its unit carry one tooltip: the caption
+    // and symbol, the formulae that use the box, the quantity, the unit and what it accepts. The
+    // captions themselves stay as they are.
+    void everyBoxHasItsTooltip() {
+        open();
+        for (const taldor::BoxInfo& info : taldor::BoxCatalogue()) {
+            const QString stem = info.stem;
+            QWidget* caption = nullptr;
+            QString captionText;
+            if (auto* option = m_w->findChild<QRadioButton*>("rb" + stem)) {
+                caption = option;
+                captionText = option->text();
+            } else {
+                auto* label = get<QLabel>("lbl" + stem);
+                caption = label;
+                captionText = label->text();
+            }
+            QCOMPARE(captionText, QString::fromUtf8(info.caption));
+            const QString tip = edit("edt" + stem)->toolTip();
+            QVERIFY2(!tip.isEmpty(), info.stem);
+            QCOMPARE(caption->toolTip(), tip);
+            QCOMPARE(get("lbl" + stem + "Unid")->toolTip(), tip);
+            const QString plain = PlainText(tip);
+            QVERIFY2(plain.startsWith(captionText), qPrintable(plain));
+            QVERIFY2(plain.contains(QString::fromUtf8(taldor::QuantityOf(info.box))),
+                     qPrintable(plain));
+            QVERIFY2(plain.contains("Unit " + QString::fromUtf8(info.unit) + "; accepts " +
+                                    QString::fromStdString(taldor::AcceptedValuesText(info.box))),
+                     qPrintable(plain));
+            for (const taldor::FormulaUse& use : taldor::FormulaUses(info.box)) {
+                for (const std::string& formula : use.formulae)
+                    QVERIFY2(plain.contains(QString::fromStdString(formula)), qPrintable(plain));
+            }
+        }
+        // The three shape factors told apart, and the drawings' way of writing a symbol.
+        QVERIFY(PlainText(edit("edtEstrFactFormKb")->toolTip())
+                    .startsWith(QString::fromUtf8("Shape factor Kb \u2014 used by Breusers")));
+        QVERIFY(PlainText(edit("edtEstrFactFormKl")->toolTip())
+                    .startsWith(QString::fromUtf8("Shape factor Kl \u2014 used by Liu")));
+        QVERIFY(PlainText(edit("edtEstrFactFormKs")->toolTip())
+                    .startsWith(QString::fromUtf8("Shape factor Ks \u2014 used by Breusers, CSU, "
+                                                  "Johnson (Bridge Pier); Ahmad")));
+        QVERIFY(edit("edtEstrAltuAper")->toolTip().contains("<i>b</i><sub>u</sub>"));
+        QVERIFY(edit("edtFlujTiraRest")->toolTip().contains("<i>h</i><sub>o</sub>"));
+
+        // What the pointer resting on a caption shows.
+        QLabel* density = get<QLabel>("lblAguaDens");
+        QHelpEvent help(QEvent::ToolTip, density->rect().center(),
+                        density->mapToGlobal(density->rect().center()));
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        QApplication::sendEvent(density, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), density->toolTip());
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const auto tipShown = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* w) {
+                return QLatin1String(w->metaObject()->className()) == QLatin1String("QTipLabel");
+            });
+        };
+        QTRY_VERIFY(!tipShown());
+    }
+
+    void shortcutsAreNamedInTheButtons() {
+        open();
+        QCOMPARE(get("btnN3")->toolTip(), QString("Calculation (Ctrl+Return or F9)"));
+        for (const char* name : {"btnN2", "btnContAfue01", "btnContAfue12", "btnContAfue23"})
+            QCOMPARE(get(name)->toolTip(), QString("Continue (Ctrl+Return)"));
+    }
+
+    // Ctrl+Return presses the Continue in view, F9 and Ctrl+Return the Calculation, from
+    // wherever the focus is in the window; a refused value stops them as it stops a click.
+    void shortcutsPressTheirButtons() {
+        open();
+        ctrlReturn();
+        QCOMPARE(tabsShown(), QString("0"));
+        QVERIFY(!get("rg0")->isVisible());
+        click("btnN0");
+        click("rg0Item1");
+        ctrlReturn();
+        QCOMPARE(current(), 1);
+        click("btnN1");
+        click("rg01Item1");
+        ctrlReturn();
+        QCOMPARE(current(), 2);
+        QCOMPARE(tabsShown(), QString("012"));
+        click("edtEstrAnchPila");
+        ctrlReturn();
+        QCOMPARE(current(), 3);
+
+        // F9 from a box holding a refused value: the refusal, and no calculation.
+        type("edtEstrAnguAtaq", "91");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(messages(), QStringList{kInvalid});
+        QCOMPARE(tabsShown(), QString("0123"));
+        QCOMPARE(QApplication::focusWidget(), edit("edtEstrAnguAtaq"));
+        QTest::keyClicks(QApplication::focusWidget(), "30");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(current(), 4);
+        QVERIFY(tabsShown().startsWith("01234"));
+
+        // Ctrl+Return (either Return key) on Complementary Data is the Calculation too.
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            clickTab(3);
+            type("edtEstrAnguAtaq", "20");
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+            QCOMPARE(current(), 4);
+        }
+        // F9 is no Continue.
+        clickTab(2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(current(), 2);
+        QCOMPARE(messages(), QStringList{kInvalid});
+    }
+
+    // Two calculation windows in one workspace: a shortcut acts in the window that has the focus.
+    void shortcutActsInTheWindowInUseOnly() {
+        QMdiArea area;
+        area.resize(1600, 1000);
+        QList<TfrmProbTipo*> windows;
+        for (int i = 0; i < 2; ++i) {
+            auto* w = new TfrmProbTipo(&m_frame, nullptr);
+            m_windows << w;
+            area.addSubWindow(w)->show();
+            windows << w;
+        }
+        area.show();
+        area.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        for (TfrmProbTipo* w : windows) {
+            m_w = w;
+            area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+            follow(RoadTo(31));
+            QCOMPARE(current(), 3);
+        }
+        m_w = windows[0];
+        click("edtSediDiam90N3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(current(), 4);
+        m_w = windows[1];
+        QCOMPARE(current(), 3);
+        QCOMPARE(messages(), QStringList{});
+    }
+
+private:
+    static QString PlainText(const QString& html) {
+        QTextDocument doc;
+        doc.setHtml(html);
+        return doc.toPlainText()
+            .replace(QChar::ParagraphSeparator, '\n')
+            .replace(QChar::LineSeparator, '\n');
+    }
+    void ctrlReturn() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    }
+    // A road to a page that shows the box: 0 for Global Data, 1 for Local Data, else the first
+    // final code whose Structure or Complementary Data rows hold it; -1 for none.
+    static int RoadShowing(taldor::Box box) {
+        const taldor::Page page = taldor::Info(box).page;
+        if (page == taldor::Page::Nivel0) return 0;
+        if (page == taldor::Page::Nivel1) return 1;
+        for (const int code : {111, 1121, 1122, 121, 122, 212, 22, 31}) {
+            int structureCode = code;
+            while (structureCode >= 100) structureCode /= 10;
+            const taldor::PageRows rows = page == taldor::Page::Nivel2
+                                              ? taldor::StructureRows(structureCode)
+                                              : taldor::ComplementaryRows(code);
+            for (const taldor::InputRow& row : rows.inputs)
+                if (row.box == box) return code;
+        }
+        return -1;
     }
 };
 
