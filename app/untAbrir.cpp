@@ -22,8 +22,7 @@ TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
     : QDialog(parent), m_library(library) {
     setObjectName(QStringLiteral("frmAbrir"));
     setWindowTitle(QStringLiteral("frmAbrir"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(taldor::ui::kDialogFlags);
 
     m_model = new CaseListModel(this);
     m_model->setErrorHandler([this](const QString& error) {

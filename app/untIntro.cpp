@@ -12,6 +12,7 @@
 
 #include "app/JpegPicture.h"
 #include "compute/Version.h"
+#include "ui/Modal.h"
 
 namespace {
 
@@ -57,9 +58,8 @@ void TfrmIntro::BitBtn1Click() {
 void TfrmIntro::build(const QByteArray& jpeg) {
     setObjectName(QStringLiteral("frmIntro"));
     setWindowTitle(QStringLiteral("OSKA - TALDOR - PALUX S.A."));
-    // A fixed dialog without title-bar buttons: it closes with its OK button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed dialog with the close button alone beside its OK button.
+    setWindowFlags(taldor::ui::kDialogFlags);
 
     const qreal base = font().pointSizeF() > 0 ? font().pointSizeF() : 9.0;
 

@@ -53,6 +53,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     m_workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_workspace);
+    // When a child window closes, the one used before it becomes active again, not the next in
+    // creation order: the keystrokes that follow go where the user was working.
+    m_workspace->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(m_workspace, &QMdiArea::subWindowActivated, this, &TMainForm::updateMenus);
 
     createActions();
@@ -318,12 +321,22 @@ void TMainForm::mmiHelpDescClick() {
     addChild(new TfrmProbDesc(this), Qt::WindowFlags());
 }
 
+// A picture window remembers the window it was opened from (the one in use when its button was
+// pressed) and hands the work back to it when it closes.
 void TMainForm::openPicture(const QString& windowClass, QWidget* owner) {
     if (findChildOfClass(windowClass)) return;
     TfrmPict* picture = taldor::app::CreatePictureWindow(windowClass);
     if (!picture) return;
+    const QPointer<QMdiSubWindow> opener = m_workspace->currentSubWindow();
     QMdiSubWindow* sub = addChild(picture, kPictureFlags);
     if (owner) connect(owner, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
+    // Once the workspace has done its own choosing; never while the frame itself goes.
+    connect(sub, &QObject::destroyed, this, [this, opener] {
+        QTimer::singleShot(0, this, [this, opener] {
+            if (opener && !opener->isHidden() && opener->widget())
+                m_workspace->setActiveSubWindow(opener);
+        });
+    });
 }
 
 void TMainForm::WindowCascade1Execute() {

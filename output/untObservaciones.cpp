@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/Modal.h"
+
 namespace taldor::output {
 
-TfrmObservaciones::TfrmObservaciones(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+TfrmObservaciones::TfrmObservaciones(QWidget* parent) : QDialog(parent, taldor::ui::kDialogFlags) {
     setObjectName("frmObservaciones");
     setWindowTitle("Write Observations");
     setFixedSize(308, 195);

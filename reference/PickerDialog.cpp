@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "ui/Modal.h"
+
 namespace taldor::reference {
 
 namespace {
@@ -82,9 +84,7 @@ PilePair::Arrangement ArrangementOf(const std::string& text) {
 }  // namespace
 
 PickerDialog::PickerDialog(const taldor::PickerTable& table, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      m_table(table) {
+    : QDialog(parent, taldor::ui::kDialogFlags), m_table(table) {
     setObjectName(QString(table.className).mid(1));  // frmAhmaCICC, ...
     setWindowTitle(table.caption);
 

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "ui/Modal.h"
+
 namespace taldor::reference {
 
 namespace {
@@ -32,9 +34,7 @@ QLabel* Cell(const QString& text, const QString& name, QWidget* parent, bool bol
 }  // namespace
 
 RangeSheet::RangeSheet(const taldor::RangeSheetTable& table, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      m_table(table) {
+    : QDialog(parent, taldor::ui::kDialogFlags), m_table(table) {
     setObjectName(QString(table.className).mid(1));  // frmRangPACQayo, ...
     setWindowTitle(table.caption);
 

@@ -84,6 +84,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("frmAbrir"));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        // The close button alone on its title bar.
+        QVERIFY(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1"));
         QVERIFY(grid && grid->isVisible());
         QVERIFY(!grid->model() || grid->model()->rowCount() == 0);

@@ -51,12 +51,14 @@ private Q_SLOTS:
     void init() { taldor::test::FailOnWarnings(); }
     void cleanup() { TALDOR_VERIFY_NO_LEAK(); }
 
-    void windowIsAFixedDialogWithoutTitleBarButtons() {
+    // A dialog's title bar offers the close button alone, whatever the window manager would
+    // add by default.
+    void windowIsAFixedDialogWithTheCloseButtonOnly() {
         TfrmIntro intro;
         QCOMPARE(intro.windowTitle(), QStringLiteral("OSKA - TALDOR - PALUX S.A."));
         const Qt::WindowFlags flags = intro.windowFlags();
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         intro.show();

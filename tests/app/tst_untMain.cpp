@@ -4,14 +4,17 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -52,6 +55,28 @@ void Settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A click where a user clicks a widget: a radio item on its indicator, anything else centred.
+void ClickIn(QWidget* window, const char* name) {
+    auto* w = window->findChild<QWidget*>(QString::fromLatin1(name));
+    QVERIFY2(w && w->isVisible(), name);
+    const QPoint at =
+        qobject_cast<QRadioButton*>(w) ? QPoint(8, w->height() / 2) : w->rect().center();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The confined vortex behind a step with its default data, calculated by clicks up to the
+// Results page, whose first picture button opens the problem's drawing.
+void CalculateToResults(QWidget* window) {
+    for (const char* name : {"btnN0", "rg0Item0", "btnContAfue01", "btnN1", "rg00Item0",
+                             "btnContAfue12", "btnN2", "btnN3"})
+        ClickIn(window, name);
+    QCOMPARE(window->findChild<QTabWidget*>(QStringLiteral("pgReplanteo"))->currentIndex(), 4);
+}
+
+bool Within(const QWidget* window, const QWidget* w) {
+    return w && (w == window || window->isAncestorOf(w));
 }
 
 }  // namespace
@@ -462,6 +487,84 @@ private Q_SLOTS:
         }
         m_frame->openPicture(QStringLiteral("TfrmPictNone"), nullptr);
         QCOMPARE(subWindows().size(), 10);
+    }
+
+    // With two and three calculation windows open, closing a picture hands the keyboard back
+    // to the window that opened it, not to the next window in creation order; with three, even
+    // after the user looked into another window between opening the picture and closing it.
+    void closingAPictureReactivatesTheWindowThatOpenedIt_data() {
+        QTest::addColumn<int>("windows");
+        QTest::newRow("two windows") << 2;
+        QTest::newRow("three windows") << 3;
+    }
+    void closingAPictureReactivatesTheWindowThatOpenedIt() {
+        QFETCH(int, windows);
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+        for (int i = 0; i < windows; ++i)
+            QTest::mouseClick(toolButton(QStringLiteral("FileNew1")), Qt::LeftButton);
+        const QList<QMdiSubWindow*> calculations = subWindows();
+        QCOMPARE(calculations.size(), windows);
+        // The user works in the second window: the last one opened, or the middle one of three.
+        QMdiSubWindow* opener = calculations[1];
+        ClickIn(opener->widget(), "edtAguaDens");
+        QCOMPARE(m_frame->workspace()->activeSubWindow(), opener);
+        CalculateToResults(opener->widget());
+        ClickIn(opener->widget(), "bbtnShowPUno");
+        QMdiSubWindow* picture = m_frame->workspace()->activeSubWindow();
+        QVERIFY(qobject_cast<TfrmPict*>(picture->widget()));
+
+        if (windows == 3) {
+            QMdiSubWindow* other = calculations[2];
+            ClickIn(other->widget(), "edtAguaTemp");
+            QCOMPARE(m_frame->workspace()->activeSubWindow(), other);
+            QTest::mouseClick(picture->widget(), Qt::LeftButton);
+            QCOMPARE(m_frame->workspace()->activeSubWindow(), picture);
+        }
+
+        // Closed from the keyboard, as the window's own system menu offers.
+        QTest::keyClick(keyTarget(), Qt::Key_F4, Qt::ControlModifier);
+        Settle();
+        QCOMPARE(countOf<TfrmPict>(), 0);
+        QTRY_COMPARE(m_frame->workspace()->activeSubWindow(), opener);
+        QVERIFY(Within(opener->widget(), QApplication::focusWidget()));
+        // The next keystrokes land in that window.
+        QWidget* typedInto = QApplication::focusWidget();
+        QTest::keyClick(typedInto, Qt::Key_Tab);
+        QVERIFY(Within(opener->widget(), QApplication::focusWidget()));
+        for (QMdiSubWindow* sub : calculations)
+            if (sub != opener)
+                QCOMPARE(
+                    sub->widget()->findChild<QLineEdit*>(QStringLiteral("edtAguaTemp"))->text(),
+                    QStringLiteral("20"));
+    }
+
+    // A modal dialog opened from a calculation window (here the About box of its Help menu)
+    // gives the keyboard back to the box the user was in when it closes.
+    void closingADialogReturnsToTheWindowInUse() {
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+        m_frame->fileNew();
+        m_frame->fileNew();
+        QMdiSubWindow* first = subWindows().first();
+        ClickIn(first->widget(), "edtFlujCaud");
+        QWidget* box = QApplication::focusWidget();
+        QCOMPARE(box->objectName(), QStringLiteral("edtFlujCaud"));
+        m_modal.reset();  // the real dialog, shown modally and closed by the user
+        bool closed = false;
+        QTimer::singleShot(0, this, [&closed] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog) closed = dialog->close();
+        });
+        clickMenuItem(QStringLiteral("&Help"), QStringLiteral("About..."));
+        QVERIFY(closed);
+        Settle();
+        // The window manager gives the frame back its activation (the offscreen platform does
+        // not); inside it, the window and the box in use are the ones before the dialog.
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+        QCOMPARE(m_frame->workspace()->activeSubWindow(), first);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
     }
 
     // A child that closes itself (its menu's "&Close", or a window destroyed on close) takes
