@@ -702,6 +702,7 @@ void TfrmProbTipo::showMessage(const std::string& text) {
 }
 
 void TfrmProbTipo::showRefusal(const std::string& text, const std::string& detail) {
+    if (m_replaying) return;
     taldor::ui::Information(this, Text(text), Text(detail));
 }
 
@@ -902,7 +903,9 @@ void TfrmProbTipo::replay(const taldor::cli::CaseInput& c) {
     markSaved();
     // A case that no longer goes through stops where a user would, with the same message.
     if (!error.is_null()) {
-        taldor::ui::Information(this, Text(error["message"].get<std::string>()));
+        const std::string detail =
+            error.contains("detail") ? error["detail"].get<std::string>() : std::string();
+        taldor::ui::Information(this, Text(error["message"].get<std::string>()), Text(detail));
     }
 }
 
