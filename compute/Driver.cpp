@@ -69,6 +69,10 @@ void RoutineContext::evaluateSlots(std::initializer_list<DepthFormula> formulas)
 }
 
 void RoutineContext::drawStandardCurve(int slot, Real ze) {
+    if (m_curves == Curves::DepthsOnly) {
+        CheckStandardCurve(state.FlujTiraRest, ze, state.TiemCara);
+        return;
+    }
     SeriesSink sink(m_series, slot);
     FillStandardCurve(sink, state.FlujTiraRest, ze, state.TiemCara);
     m_series.setEquilibrium(slot, ze.value());
@@ -76,6 +80,10 @@ void RoutineContext::drawStandardCurve(int slot, Real ze) {
 }
 
 Real RoutineContext::drawLiveBedCurve(int slot, Real ze, Real qs, Real p) {
+    if (m_curves == Curves::DepthsOnly) {
+        NullSink none;
+        return FillLiveBedCurve(none, state.FlujTiraRest, ze, state.TiemCara, qs, p);
+    }
     SeriesSink sink(m_series, slot);
     const Real last = FillLiveBedCurve(sink, state.FlujTiraRest, ze, state.TiemCara, qs, p);
     // The sediment the flow brings in stops the hole at the depth where the curve ends.

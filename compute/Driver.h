@@ -68,8 +68,14 @@ Real ReadBox(const InputSource& input, Box box);
 // tabs, paired by slot (label k, series k and output OutpErosMaxi k belong together).
 class RoutineContext {
 public:
-    RoutineContext(ProblemState& s, const SlotLabels& labels, ChartSeries& series, PageTabs& tabs)
-        : state(s), m_labels(labels), m_series(series), m_tabs(tabs) {}
+    // Whether the scour-time curves are drawn, or only their equilibrium depths are wanted: then
+    // a standard curve is not drawn but still stops the calculation with the fault its drawing
+    // would meet, and the live-bed curve, whose last depth is a result, is computed unseen.
+    enum class Curves { Draw, DepthsOnly };
+
+    RoutineContext(ProblemState& s, const SlotLabels& labels, ChartSeries& series, PageTabs& tabs,
+                   Curves curves = Curves::Draw)
+        : state(s), m_labels(labels), m_series(series), m_tabs(tabs), m_curves(curves) {}
 
     ProblemState& state;
 
@@ -95,6 +101,7 @@ private:
     const SlotLabels& m_labels;
     ChartSeries& m_series;
     PageTabs& m_tabs;
+    Curves m_curves;
 };
 
 // How a calculation ended.

@@ -61,6 +61,25 @@ int FillStandardCurve(PointSink& sink, Real z1, Real ze, Real t1) {
     return FillCurve(sink, z1, ze, t1, 0.23, 0.02 * t1, t1, 5.0 * t1);
 }
 
+void CheckStandardCurve(Real z1, Real ze, Real t1) {
+    constexpr double gamma = 0.23;
+    // The law's constant logarithm: its fault is the curve's first.
+    const DepthLaw law(z1, ze, t1, gamma);
+    // With 0 < z1 < ze and t1 > 0 every point is finite and the depth never decreases with time:
+    // the law is ze (1 - (1 - z1/ze)^((t/t1)^gamma)). The only other fault of the curve is the
+    // relative change of the coarse phase, a division by the previous depth, which is at least the
+    // depth of the second point, at t = dt1. When that depth is a fair fraction of ze no division
+    // faults; otherwise the curve is computed to find out.
+    const double t1v = t1.value(), zev = ze.value(), z1v = z1.value();
+    if (t1v > 0.0 && z1v > 0.0 && zev > z1v) {
+        const Real dt1 = 0.02 * t1;
+        const double second = law.at(Real(0.0) + dt1).value();
+        if (second > 1e-200 * zev) return;
+    }
+    NullSink none;
+    FillStandardCurve(none, z1, ze, t1);
+}
+
 Real FillLiveBedCurve(PointSink& sink, Real z1, Real ze, Real t1, Real qs, Real p) {
     constexpr double gamma = 0.38;
     const Real dt1 = 0.02 * t1, dt2 = t1, T1 = 5.0 * t1;

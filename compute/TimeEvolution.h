@@ -68,6 +68,16 @@ int FillCurve(PointSink& sink, Real z1, Real ze, Real t1, Real gamma, Real dt1, 
 // The standard curve of every model problem: gamma 0.23, dt1 = 0.02 t1, dt2 = t1, T1 = 5 t1.
 int FillStandardCurve(PointSink& sink, Real z1, Real ze, Real t1);
 
+// A sink that keeps nothing, for a curve computed for its last depth or its faults only.
+class NullSink final : public PointSink {
+public:
+    void addPoint(double, double) override {}
+};
+
+// Stops with the fault that FillStandardCurve(sink, z1, ze, t1) would stop with, if any, without
+// computing the curve's points when it can tell that none of them faults.
+void CheckStandardCurve(Real z1, Real ze, Real t1);
+
 // Live-bed curve of the confined vortex: the clear-water growth of Z (gamma 0.38) reduced by the
 // sediment that the flow brings into the hole, qs [m2/s] over a bed of porosity p. Ends as soon
 // as the depth decreases. Returns the last depth computed.

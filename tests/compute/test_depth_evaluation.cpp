@@ -1,0 +1,226 @@
+// The depth-only evaluation against the whole Calculation of a window: the same depths and the
+// same faults, on every model problem, for the cases as given and for many variations of them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "compute/DepthEvaluation.h"
+#include "compute/RecordingView.h"
+#include "compute/ResultsRows.h"
+#include "compute/SlotOutputs.h"
+#include "tests/compute/ModelCase.h"
+
+namespace taldor {
+namespace {
+
+struct RoadCase {
+    std::string name;
+    int phenomenon = 0;
+    int obstacle = 0;
+    int jet = 0;
+    bool byHeight = false;
+    std::vector<std::pair<Box, std::string>> boxes;
+};
+
+// Types the texts, answers the questions, confirms the structure data and presses
+// "Calculation", as a user of a new window would. False when an exit check refuses a text.
+bool Follow(RecordedWindow& w, const RoadCase& c) {
+    for (const auto& [box, text] : c.boxes) {
+        if (!CheckBoxText(box, text).accepted) return false;
+        w.view.setBoxText(box, text);
+    }
+    ProblemWizard& wz = w.wizard;
+    if (c.byHeight) wz.chooseRoughness(true);
+    wz.btnN0Click();
+    wz.btnContAfue01Click(c.phenomenon);
+    wz.btnN1Click();
+    wz.btnContAfue12Click(c.obstacle);
+    wz.btnN2Click();
+    if (wz.questionVisible(Question::Rg000)) wz.btnContAfue23Click(c.jet);
+    if (wz.activePage() == Page::Nivel3 && wz.tabVisible(Page::Nivel3)) wz.btnN3Click();
+    return true;
+}
+
+// The depth the window's Results page shows for slot k, from its state.
+double ShownDepth(const ProblemWizard& w, int k) {
+    const ProblemState& s = w.state();
+    for (const ResultSpec& r : FindProblem(s.ProbCodi)->results) {
+        if (r.slot == k && r.item == ResultItem::LiveBedDepth && IsLiveBed(s))
+            return s.OutpErosMaxiLech;
+    }
+    return SlotDepth(s, k);
+}
+
+std::vector<RoadCase> Cases() {
+    std::vector<RoadCase> cases = {
+        {"Step", 0, 0, 1, false, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}},
+        {"PlungingJet", 0, 0, 0, false, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}},
+        {"WideCulvert", 0, 1, 0, false, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}}},
+        {"NarrowCulvert", 2, 0, 0, false, {}},
+        {"VortexJump", 0, 0, 0, false, {}},
+        {"VortexGate", 0, 1, 0, false, {{Box::EstrAltuAper, "0.3"}}},
+        {"VortexClearWater",
+         0,
+         0,
+         0,
+         false,
+         {{Box::FlujCaud, "1200"}, {Box::EstrAltuSaltFond, "1.02"}, {Box::EstrLongPlat, "6.2"}}},
+        {"SpurDike",
+         1,
+         0,
+         0,
+         false,
+         {{Box::EstrLongPlat, "0.5"},
+          {Box::EstrFactCurv, "1"},
+          {Box::EstrFactFormKs, "1"},
+          {Box::EstrFactAngu, "1"},
+          {Box::EstrFactPoro, "1"},
+          {Box::EstrFactFormKb, "1.5"},
+          {Box::EstrFactFormKl, "1.1"}}},
+        {"ProtectedSpurDike", 1, 0, 0, false, {}},
+        {"BridgePier",
+         1,
+         1,
+         0,
+         false,
+         {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}}},
+        {"BridgePierByHeight",
+         1,
+         1,
+         0,
+         true,
+         {{Box::EstrFactFormKs, "1"}, {Box::AltuRugoCauc, "40"}, {Box::SediAnguRepo, "32"}}},
+    };
+    // The worked model cases calculated once.
+    for (const testing::ModelCase& m : testing::ModelCases()) {
+        if (!m.later.empty()) continue;
+        RoadCase c{m.name, m.phenomenon, m.obstacle, 0, false, {}};
+        for (const testing::BoxText& b : m.boxes)
+            c.boxes.emplace_back(testing::BoxNamed(b.box), b.text);
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+// Compares one evaluation with the window's own Calculation; false when the window stopped
+// before its Calculation for another reason than a fault.
+void ExpectSameAsWindow(const RecordedWindow& w, const DepthModel& model, const DepthResult& r,
+                        const std::string& what) {
+    const auto& error = w.wizard.lastError();
+    if (error.kind == ProblemWizard::CommandError::Kind::Fault) {
+        ASSERT_NE(r.stop, nullptr) << what << ": the window stopped with " << error.message;
+        EXPECT_EQ(std::string(r.stop), error.message) << what;
+        return;
+    }
+    ASSERT_EQ(r.stop, nullptr) << what << ": " << r.stop;
+    ASSERT_TRUE(w.wizard.results().has_value()) << what;
+    ASSERT_EQ(w.wizard.state().ProbCodi, model.code()) << what;
+    for (int k = 0; k < kSlotCount; ++k) {
+        if (model.formula(k)) {
+            EXPECT_EQ(r.depth[static_cast<std::size_t>(k)], ShownDepth(w.wizard, k))
+                << what << ", slot " << k + 1;
+        }
+    }
+}
+
+TEST(DepthEvaluation, GivesTheWindowsDepthsOnEveryModelProblem) {
+    std::set<std::int32_t> codes;
+    for (const RoadCase& c : Cases()) {
+        RecordedWindow w;
+        ASSERT_TRUE(Follow(w, c)) << c.name;
+        const auto model = DepthModel::FromWindow(w.wizard);
+        if (!model) {
+            // A window that stops with a fault has no Results page to start a study from.
+            EXPECT_FALSE(w.wizard.results().has_value()) << c.name;
+            continue;
+        }
+        codes.insert(model->code());
+        const DepthResult r = model->evaluate(model->values());
+        ExpectSameAsWindow(w, *model, r, c.name);
+    }
+    for (const ProblemDescriptor& p : ModelProblems()) {
+        EXPECT_EQ(codes.count(p.code), 1u) << "no case of code " << p.code;
+    }
+}
+
+// Each case's inputs varied at random (up to a factor 3 either way, some across zero), typed into
+// a new window as the shortest text that reads back to the same number; the window's Calculation
+// and the evaluation must agree on every depth and every fault, and a changed protection verdict
+// must be recognised.
+TEST(DepthEvaluation, GivesTheWindowsDepthsAndFaultsForVariedInputs) {
+    std::mt19937_64 random(20261212);
+    int compared = 0, faults = 0, changed = 0;
+    for (const RoadCase& c : Cases()) {
+        RecordedWindow base;
+        ASSERT_TRUE(Follow(base, c));
+        const auto model = DepthModel::FromWindow(base.wizard);
+        if (!model) continue;
+        for (int n = 0; n < 60; ++n) {
+            BoxValues values = model->values();
+            RoadCase varied = c;
+            varied.boxes.clear();
+            std::uniform_real_distribution<double> factor(-1.0, 1.0);
+            for (Box box : model->inputs()) {
+                double& v = values[static_cast<std::size_t>(box)];
+                v *= std::exp(std::log(3.0) * factor(random));
+                char text[40];
+                std::snprintf(text, sizeof text, "%.17g", v);
+                varied.boxes.emplace_back(box, text);
+            }
+            for (const auto& [box, text] : c.boxes) {
+                bool seen = false;
+                for (const auto& vb : varied.boxes) seen = seen || vb.first == box;
+                if (!seen) varied.boxes.emplace_back(box, text);
+            }
+            RecordedWindow w;
+            if (!Follow(w, varied)) continue;  // a value the box refuses
+            const DepthResult r = model->evaluate(values);
+            const std::string what = c.name + " variation " + std::to_string(n);
+            if (r.stop != nullptr && std::string(r.stop) == kModelProblemChanged) {
+                EXPECT_NE(w.wizard.state().ProbCodi, model->code()) << what;
+                ++changed;
+                continue;
+            }
+            ExpectSameAsWindow(w, *model, r, what);
+            if (r.stop) ++faults;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 300);
+    std::printf("compared %d variations, %d faults, %d with another model problem\n", compared,
+                faults, changed);
+}
+
+TEST(DepthEvaluation, ReadsOnlyTheBoxesTheCalculationReads) {
+    RecordedWindow w;
+    ASSERT_TRUE(Follow(w, Cases()[9]));  // the bridge pier
+    const auto model = DepthModel::FromWindow(w.wizard);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->code(), 22);
+    const auto& in = model->inputs();
+    auto has = [&in](Box b) { return std::find(in.begin(), in.end(), b) != in.end(); };
+    EXPECT_TRUE(has(Box::EstrAnchPila));
+    EXPECT_TRUE(has(Box::CaucCoefMannCauc));
+    EXPECT_FALSE(has(Box::AltuRugoCauc));  // Manning's coefficient chosen
+    EXPECT_FALSE(has(Box::EstrAltuAper));  // a gate's box
+    // A box the pier's formulae do not use changes nothing.
+    BoxValues v = model->values();
+    v[static_cast<std::size_t>(Box::EstrAltuAper)] *= 7.0;
+    EXPECT_EQ(model->evaluate(v).depth, model->evaluate(model->values()).depth);
+}
+
+TEST(DepthEvaluation, NoModelFromAWindowNotCalculated) {
+    RecordedWindow w;
+    EXPECT_FALSE(DepthModel::FromWindow(w.wizard));
+}
+
+}  // namespace
+}  // namespace taldor
