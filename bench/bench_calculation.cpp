@@ -1,5 +1,5 @@
-// Timing of whole calculations through the core, curves included, and of taldor-calc over a
-// file of many cases.
+// Timing of whole calculations through the core, curves included, of taldor-calc over a file of
+// many cases, and of the depth-only evaluation and the studies built on it.
 //
 //   build-release/bin/taldor-bench
 
@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "cli/CalcCase.h"
+#include "compute/DepthEvaluation.h"
 #include "compute/RecordingView.h"
+#include "compute/Studies.h"
 
 namespace {
 
@@ -173,6 +175,143 @@ void BM_CurvePointsOnly(benchmark::State& st) {
     st.counters["curve_points"] = static_cast<double>(n);
 }
 BENCHMARK(BM_CurvePointsOnly)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// ---- Depth-only evaluation and studies ------------------------------------------------------
+
+// The depth model of a road's calculated window.
+taldor::DepthModel ModelOf(const Road& road) {
+    RecordedWindow w;
+    Prepare(w, road);
+    if (w.wizard.activePage() == taldor::Page::Nivel3) w.wizard.btnN3Click();
+    return *taldor::DepthModel::FromWindow(w.wizard);
+}
+
+void BM_DepthOnly(benchmark::State& st, const Road& road) {
+    const taldor::DepthModel model = ModelOf(road);
+    const taldor::BoxValues values = model.values();
+    for (auto _ : st) {
+        taldor::DepthResult r = model.evaluate(values);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK_CAPTURE(BM_DepthOnly, step, kStep);
+BENCHMARK_CAPTURE(BM_DepthOnly, plunging_jet, kPlungingJet);
+BENCHMARK_CAPTURE(BM_DepthOnly, wide_culvert, kWideCulvert);
+BENCHMARK_CAPTURE(BM_DepthOnly, narrow_culvert, kNarrowCulvert);
+BENCHMARK_CAPTURE(BM_DepthOnly, vortex_jump_live_bed, kVortexJump);
+BENCHMARK_CAPTURE(BM_DepthOnly, vortex_clear_water, kVortexClearWater);
+BENCHMARK_CAPTURE(BM_DepthOnly, spur_dike, kSpurDike);
+BENCHMARK_CAPTURE(BM_DepthOnly, bridge_pier, kBridgePier);
+
+// The wide culvert's fundamentals, preparation, four formulae and time scale written again in
+// plain doubles, without checks: the limit the depth-only evaluation is held to (1.5 times).
+struct PlainDepths {
+    double z[4];
+};
+double PlainPower(double b, double e) {
+    return b <= 0.0 ? 0.0 : std::exp(e * std::log(b));
+}
+PlainDepths PlainWideCulvert(const taldor::BoxValues& v) {
+    auto at = [&v](Box b) { return v[static_cast<std::size_t>(b)]; };
+    const double rho = at(Box::AguaDens), T = at(Box::AguaTemp), rhoS = at(Box::SediDensMate),
+                 d50 = at(Box::SediDiamMedi) / 1000.0, g = at(Box::ForzAcelGrav),
+                 Q = at(Box::FlujCaud), B = at(Box::CaucAnchCauc), h = at(Box::FlujTiraRest),
+                 n = at(Box::CaucCoefMannCauc), a = at(Box::EstrAltuAper),
+                 d90 = at(Box::SediDiam90N3) / 1000.0, dH = at(Box::FlujDifeCargRest),
+                 phi = at(Box::SediAnguRepo) * 2.0 * M_PI / 360.0;
+    const double nu = 4e-5 / (T + 20.0), q = Q / B, delta = (rhoS - rho) / rho;
+    const double dStar = d50 * PlainPower(delta * g / (nu * nu), 1.0 / 3.0);
+    double thetaC = 0.055;
+    if (dStar <= 4.0)
+        thetaC = 0.24 / dStar;
+    else if (dStar <= 10.0)
+        thetaC = 0.14 * PlainPower(dStar, -0.64);
+    else if (dStar <= 20.0)
+        thetaC = 0.04 * PlainPower(dStar, -0.1);
+    else if (dStar <= 150.0)
+        thetaC = 0.013 * PlainPower(dStar, 0.29);
+    const double uStarC = std::sqrt(thetaC * d50 * g * delta);
+    const double C = PlainPower(h, 1.0 / 6.0) / n, U = q / h, Uc = uStarC / (std::sqrt(g) / C);
+    const double yj = 0.6 * a, Vj = q / yj, Frj = Vj / std::sqrt(g * yj), alpha = 1.0 + 3.0 * 0.6;
+    PlainDepths out{};
+    out.z[0] = 2.78 * PlainPower(q, 0.4) * PlainPower(dH, 0.22) * PlainPower(h, 0.4) /
+                   (PlainPower(d90, 0.22) * PlainPower(g, 0.2)) -
+               h;
+    out.z[1] = yj * std::sqrt((std::sin(phi) / std::cos(phi)) * yj / d50) *
+               PlainPower(Frj / std::sqrt(delta), 1.5);
+    out.z[2] = 0.008 * yj * PlainPower(Vj / uStarC, 2.0);
+    const double d = 1000.0 * d90;
+    double beta = 6.8;
+    if (d < 13.6) {
+        const double lg = std::log(d) / std::log(10.0);
+        beta = (lg + 1.0) * (0.775 * lg + 1.7) + 1.3;
+    }
+    out.z[3] = (50.0 / beta) * yj * (1.0 - U / Vj);
+    if (alpha * U > Uc) {
+        const double t1 = 330.0 * h * h * PlainPower(delta, 1.7) / PlainPower(alpha * U - Uc, 4.3);
+        benchmark::DoNotOptimize(t1);
+    }
+    return out;
+}
+
+void BM_PlainDoubleWideCulvert(benchmark::State& st) {
+    const taldor::DepthModel model = ModelOf(kWideCulvert);
+    const taldor::BoxValues values = model.values();
+    const PlainDepths check = PlainWideCulvert(values);
+    const taldor::DepthResult r = model.evaluate(values);
+    for (int k = 0; k < 4; ++k) {
+        if (std::fabs(check.z[k] - r.depth[static_cast<std::size_t>(k)]) >
+            1e-12 * std::fabs(check.z[k]))
+            st.SkipWithError("the plain version gives other depths");
+    }
+    for (auto _ : st) {
+        PlainDepths z = PlainWideCulvert(values);
+        benchmark::DoNotOptimize(z);
+    }
+}
+BENCHMARK(BM_PlainDoubleWideCulvert);
+
+// 10,000 samples of the wide culvert with four uncertain inputs.
+void BM_MonteCarloWideCulvert(benchmark::State& st) {
+    const taldor::DepthModel model = ModelOf(kWideCulvert);
+    taldor::MonteCarloSpec spec;
+    spec.inputs = {{Box::FlujCaud, taldor::Distribution::Normal, 0.2, 0, 0},
+                   {Box::SediDiamMedi, taldor::Distribution::LogNormal, 0.3, 0, 0},
+                   {Box::FlujTiraRest, taldor::Distribution::Normal, 0.1, 0, 0},
+                   {Box::EstrAltuAper, taldor::Distribution::Uniform, 0, 0.36, 0.54}};
+    spec.samples = 10000;
+    taldor::StudyRun run;
+    run.threads = static_cast<int>(st.range(0));
+    std::size_t stopped = 0;
+    for (auto _ : st) {
+        const taldor::MonteCarloResult r = taldor::RunMonteCarlo(model, spec, run);
+        stopped = 0;
+        for (const auto& [text, count] : r.stops) stopped += count;
+    }
+    st.counters["stopped"] = static_cast<double>(stopped);
+}
+BENCHMARK(BM_MonteCarloWideCulvert)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SweepWideCulvert(benchmark::State& st) {
+    const taldor::DepthModel model = ModelOf(kWideCulvert);
+    const taldor::SweepSpec spec = taldor::DefaultSweep(model, Box::FlujCaud);
+    taldor::StudyRun run;
+    run.threads = static_cast<int>(st.range(0));
+    for (auto _ : st) {
+        taldor::SweepResult r = taldor::RunSweep(model, spec, run);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_SweepWideCulvert)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_TornadoBridgePier(benchmark::State& st) {
+    const taldor::DepthModel model = ModelOf(kBridgePier);
+    for (auto _ : st) {
+        taldor::TornadoResult r = taldor::RunTornado(model, 0.1, {});
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_TornadoBridgePier)->Unit(benchmark::kMicrosecond);
 
 // taldor-calc over a file of 10,000 cases, a mix of every road.
 void BM_CalcFile(benchmark::State& st) {

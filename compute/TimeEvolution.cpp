@@ -62,19 +62,17 @@ int FillStandardCurve(PointSink& sink, Real z1, Real ze, Real t1) {
 }
 
 void CheckStandardCurve(Real z1, Real ze, Real t1) {
-    constexpr double gamma = 0.23;
-    // The law's constant logarithm: its fault is the curve's first.
-    const DepthLaw law(z1, ze, t1, gamma);
-    // With 0 < z1 < ze and t1 > 0 every point is finite and the depth never decreases with time:
-    // the law is ze (1 - (1 - z1/ze)^((t/t1)^gamma)). The only other fault of the curve is the
-    // relative change of the coarse phase, a division by the previous depth, which is at least the
-    // depth of the second point, at t = dt1. When that depth is a fair fraction of ze no division
-    // faults; otherwise the curve is computed to find out.
+    // The law is Z(t) = ze (1 - (1 - z1/ze)^((t/t1)^0.23)). With 0 < z1/ze < 1 its logarithm
+    // ln(1 - z1/ze) is finite and negative, every point is finite, and the depth never decreases
+    // with time. Then the only other fault of the curve is the relative change of its coarse
+    // phase, a division by the previous depth, which is at least the depth of the second point,
+    // at t = 0.02 t1: ze (1 - exp(ln(1 - z1/ze) 0.02^0.23)) >= 0.4 ze z1/ze (ln(1 - r) <= -r), a
+    // fair fraction of ze when z1/ze is. Outside these bounds (and for a t1 so small that its
+    // steps lose precision) the curve is computed to find out.
     const double t1v = t1.value(), zev = ze.value(), z1v = z1.value();
-    if (t1v > 0.0 && z1v > 0.0 && zev > z1v) {
-        const Real dt1 = 0.02 * t1;
-        const double second = law.at(Real(0.0) + dt1).value();
-        if (second > 1e-200 * zev) return;
+    if (t1v >= 1e-290 && z1v > 0.0 && zev > z1v) {
+        const double r = z1v / zev;
+        if (r >= 1e-9 && r < 1.0) return;
     }
     NullSink none;
     FillStandardCurve(none, z1, ze, t1);
