@@ -33,7 +33,8 @@ fail() {
   exit 1
 }
 
-for f in bin/taldor bin/taldor-calc share/man/man1/taldor.1.gz share/man/man1/taldor-calc.1.gz \
+for f in bin/taldor bin/taldor-calc bin/taldor-study share/man/man1/taldor.1.gz \
+  share/man/man1/taldor-calc.1.gz share/man/man1/taldor-study.1.gz \
   share/doc/taldor/copyright share/doc/taldor/changelog.gz \
   share/icons/hicolor/scalable/apps/*.svg share/icons/hicolor/48x48/apps/*.png \
   share/applications/*.desktop share/metainfo/*.metainfo.xml share/mime/packages/*.xml; do
@@ -48,6 +49,12 @@ done
 [ -s "$work/packaged.jsonl" ] || fail "taldor-calc answered nothing"
 cmp -s "$work/packaged.jsonl" "$work/built.jsonl" || fail "the packaged taldor-calc answers differently"
 [ "$("$usr/bin/taldor-calc" --version)" = "taldor-calc $version" ] || fail "taldor-calc --version"
+"$usr/bin/taldor-study" examples/inputs-tornado.study.json examples/cases.jsonl \
+  >"$work/packaged-study.csv" || fail "taldor-study failed"
+"$build/bin/taldor-study" examples/inputs-tornado.study.json examples/cases.jsonl >"$work/built-study.csv"
+[ "$(wc -l <"$work/packaged-study.csv")" -gt 1 ] || fail "taldor-study answered nothing"
+cmp -s "$work/packaged-study.csv" "$work/built-study.csv" || fail "the packaged taldor-study answers differently"
+[ "$("$usr/bin/taldor-study" --version)" = "taldor-study $version" ] || fail "taldor-study --version"
 [ "$(QT_QPA_PLATFORM=offscreen "$usr/bin/taldor" --version)" = "taldor $version" ] ||
   fail "taldor --version"
 echo "package-check: taldor-calc answered $(wc -l <"$work/packaged.jsonl") cases; taldor $version"
