@@ -214,7 +214,9 @@ void TestReporte::headerLineAndPageNumbersOnEveryPage() {
         QCOMPARE(lines.last().trimmed(), QString("page %1 of 3").arg(page));
     }
     // The title keeps its place under the header.
-    const Word* title = FindWord(PdfWords(pdf), "Problem");
+    // The words are kept while the pointer into them is read.
+    const QList<Word> words = PdfWords(pdf);
+    const Word* title = FindWord(words, "Problem");
     QVERIFY(title);
     QVERIFY(qAbs(title->yMin - PxToPt(50)) < 2.5);
 }
