@@ -108,11 +108,11 @@ struct MonteCarloResult {
     bool cancelled = false;
 };
 
-// The reason a specification cannot run (an input the model does not read, a negative
+// The reason a Monte Carlo study as set up cannot run (an input the model does not read, a negative
 // coefficient of variation, a log-normal of a non-positive value, bounds in the wrong order, no
 // samples), or "" when it can.
 std::string CheckMonteCarlo(const DepthModel& model, const MonteCarloSpec& spec);
-// Runs a specification that CheckMonteCarlo accepts.
+// Runs a Monte Carlo study that CheckMonteCarlo accepts.
 MonteCarloResult RunMonteCarlo(const DepthModel& model, const MonteCarloSpec& spec,
                                const StudyRun& run);
 

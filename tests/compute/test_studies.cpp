@@ -213,7 +213,7 @@ TEST(MonteCarlo, CancelStopsWithinATenthOfASecond) {
     EXPECT_LT(std::chrono::duration<double>(returned - cancelledAt).count(), 0.1);
 }
 
-TEST(MonteCarlo, SpecificationsThatCannotRunAreRefused) {
+TEST(MonteCarlo, StudiesThatCannotRunAreRefused) {
     Calculated c(kPier);
     MonteCarloSpec spec;
     spec.inputs = {{Box::EstrAltuAper, Distribution::Normal, 0.1, 0, 0}};
