@@ -14,54 +14,35 @@
 #include <vector>
 
 #include "cli/CalcCase.h"
+#include "compute/CaseRoad.h"
 #include "compute/DepthEvaluation.h"
-#include "compute/RecordingView.h"
 #include "compute/Studies.h"
 
 namespace {
 
 using taldor::Box;
+using taldor::Case;
 using taldor::RecordedWindow;
+using taldor::RoadEnd;
 
-// A window brought to its Complementary Data page (or, for the protected spur dike, already
-// calculated), ready for "Calculation".
-struct Road {
-    int phenomenon;
-    int obstacle;
-    int jet;
-    std::vector<std::pair<Box, std::string>> boxes;
-};
-
-void Prepare(RecordedWindow& w, const Road& road) {
-    for (const auto& [box, text] : road.boxes) w.view.setBoxText(box, text);
-    w.wizard.btnN0Click();
-    w.wizard.btnContAfue01Click(road.phenomenon);
-    w.wizard.btnN1Click();
-    w.wizard.btnContAfue12Click(road.obstacle);
-    w.wizard.btnN2Click();
-    if (w.wizard.questionVisible(taldor::Question::Rg000)) w.wizard.btnContAfue23Click(road.jet);
-}
-
-// A window brought to its Structure Data page, for the protected spur dike, whose calculation
-// runs when the structure data are confirmed.
-void PrepareToStructure(RecordedWindow& w, const Road& road) {
-    for (const auto& [box, text] : road.boxes) w.view.setBoxText(box, text);
-    w.wizard.btnN0Click();
-    w.wizard.btnContAfue01Click(road.phenomenon);
-    w.wizard.btnN1Click();
-    w.wizard.btnContAfue12Click(road.obstacle);
+// A case of the window's road, by its answers and texts.
+Case Road(int phenomenon, int obstacle, int jet, std::vector<taldor::BoxText> boxes) {
+    Case c;
+    c.phenomenon = phenomenon;
+    c.obstacle = obstacle;
+    c.jet = jet;
+    c.boxes = std::move(boxes);
+    return c;
 }
 
 // One "Calculation" per iteration, in a window whose series are emptied before each one, so that
 // every iteration draws the same curves.
-void RunCode(benchmark::State& st, const Road& road) {
-    RecordedWindow w;
-    Prepare(w, road);
+void RunCode(benchmark::State& st, const Case& road) {
     std::size_t points = 0;
     for (auto _ : st) {
         st.PauseTiming();
         RecordedWindow fresh;
-        Prepare(fresh, road);
+        taldor::FollowCase(fresh, road, RoadEnd::ComplementaryData);
         st.ResumeTiming();
         fresh.wizard.btnN3Click();
         points = 0;
@@ -71,40 +52,36 @@ void RunCode(benchmark::State& st, const Road& road) {
     st.counters["curve_points"] = static_cast<double>(points);
 }
 
-const Road kStep{0, 0, 1, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}};
-const Road kPlungingJet{0, 0, 0, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}};
+const Case kStep = Road(0, 0, 1, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}});
+const Case kPlungingJet = Road(0, 0, 0, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}});
 
-const Road kWideCulvert{0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}}};
-const Road kNarrowCulvert{2, 0, 0, {}};
-const Road kVortexJump{0, 0, 0, {}};
-const Road kVortexGate{0, 1, 0, {{Box::EstrAltuAper, "0.3"}}};
+const Case kWideCulvert = Road(0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}});
+const Case kNarrowCulvert = Road(2, 0, 0, {});
+const Case kVortexJump = Road(0, 0, 0, {});
+const Case kVortexGate = Road(0, 1, 0, {{Box::EstrAltuAper, "0.3"}});
 // A clear-water vortex, whose standard curve runs to the 5000-point limit.
-const Road kVortexClearWater{
-    0,
-    0,
-    0,
-    {{Box::FlujCaud, "1200"}, {Box::EstrAltuSaltFond, "1.02"}, {Box::EstrLongPlat, "6.2"}}};
-const Road kSpurDike{1,
-                     0,
-                     0,
-                     {{Box::EstrLongPlat, "0.5"},
-                      {Box::EstrFactCurv, "1"},
-                      {Box::EstrFactFormKs, "1"},
-                      {Box::EstrFactAngu, "1"},
-                      {Box::EstrFactPoro, "1"},
-                      {Box::EstrFactFormKb, "1.5"},
-                      {Box::EstrFactFormKl, "1.1"}}};
-const Road kProtectedSpurDike{1, 0, 0, {}};
-const Road kBridgePier{
-    1, 1, 0, {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}}};
+const Case kVortexClearWater =
+    Road(0, 0, 0,
+         {{Box::FlujCaud, "1200"}, {Box::EstrAltuSaltFond, "1.02"}, {Box::EstrLongPlat, "6.2"}});
+const Case kSpurDike = Road(1, 0, 0,
+                            {{Box::EstrLongPlat, "0.5"},
+                             {Box::EstrFactCurv, "1"},
+                             {Box::EstrFactFormKs, "1"},
+                             {Box::EstrFactAngu, "1"},
+                             {Box::EstrFactPoro, "1"},
+                             {Box::EstrFactFormKb, "1.5"},
+                             {Box::EstrFactFormKl, "1.1"}});
+const Case kProtectedSpurDike = Road(1, 0, 0, {});
+const Case kBridgePier = Road(
+    1, 1, 0, {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}});
 
 // The protected spur dike: the confirmation of its structure data, calculation included.
-void RunAtConfirmation(benchmark::State& st, const Road& road) {
+void RunAtConfirmation(benchmark::State& st, const Case& road) {
     std::size_t points = 0;
     for (auto _ : st) {
         st.PauseTiming();
         RecordedWindow fresh;
-        PrepareToStructure(fresh, road);
+        taldor::FollowCase(fresh, road, RoadEnd::StructureData);
         st.ResumeTiming();
         fresh.wizard.btnN2Click();
         points = 0;
@@ -179,14 +156,13 @@ BENCHMARK(BM_CurvePointsOnly)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark
 // ---- Depth-only evaluation and studies ------------------------------------------------------
 
 // The depth model of a road's calculated window.
-taldor::DepthModel ModelOf(const Road& road) {
+taldor::DepthModel ModelOf(const Case& road) {
     RecordedWindow w;
-    Prepare(w, road);
-    if (w.wizard.activePage() == taldor::Page::Nivel3) w.wizard.btnN3Click();
+    taldor::FollowCase(w, road);
     return *taldor::DepthModel::FromWindow(w.wizard);
 }
 
-void BM_DepthOnly(benchmark::State& st, const Road& road) {
+void BM_DepthOnly(benchmark::State& st, const Case& road) {
     const taldor::DepthModel model = ModelOf(road);
     const taldor::BoxValues values = model.values();
     for (auto _ : st) {

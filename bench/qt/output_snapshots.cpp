@@ -47,9 +47,9 @@ int main(int argc, char** argv) {
     const QString out = argc > 1 ? QString(argv[1]) : QString("snapshots");
     QDir().mkpath(out);
 
-    for (const taldor::testing::CaseRoad& road : taldor::testing::AllRoads()) {
+    for (const taldor::testing::NamedCase& road : taldor::testing::AllRoads()) {
         taldor::RecordedWindow window;
-        taldor::testing::Drive(window, road);
+        taldor::FollowCase(window, road);
         const taldor::ResultsPage results = PageOf(window);
         const QString code = QString::number(results.code);
 

@@ -114,9 +114,9 @@ int main(int argc, char** argv) {
                       chart->showSeries(k, curves[static_cast<std::size_t>(k)]);
               }));
 
-    for (const taldor::testing::CaseRoad& road : taldor::testing::AllRoads()) {
+    for (const taldor::testing::NamedCase& road : taldor::testing::AllRoads()) {
         taldor::RecordedWindow window;
-        taldor::testing::Drive(window, road);
+        taldor::FollowCase(window, road);
         std::size_t points = 0;
         for (int k = 0; k < 4; ++k) points += window.wizard.series(k).points.size();
         if (points == 0) continue;
@@ -139,24 +139,15 @@ int main(int argc, char** argv) {
                                 },
                                 [&] {
                                     emptyChart();
-                                    taldor::testing::CaseRoad toComplementary = road;
                                     w = std::make_unique<taldor::RecordedWindow>();
-                                    for (const auto& [box, text] : road.boxes)
-                                        w->view.setBoxText(box, text);
-                                    w->wizard.btnN0Click();
-                                    w->wizard.btnContAfue01Click(road.phenomenon);
-                                    w->wizard.btnN1Click();
-                                    w->wizard.btnContAfue12Click(road.obstacle);
-                                    w->wizard.btnN2Click();
-                                    if (w->wizard.questionVisible(taldor::Question::Rg000)) {
-                                        w->wizard.btnContAfue23Click(road.jet);
-                                    }
+                                    taldor::FollowCase(*w, road,
+                                                       taldor::RoadEnd::ComplementaryData);
                                 }));
     }
 
     QTemporaryDir dir;
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    taldor::FollowCase(window, taldor::testing::PlungingJetRoad());
     taldor::ReportSource source = taldor::ReportSourceOf(window.wizard);
     source.observations = std::vector<std::string>{"Observations of the engineer."};
     const QString pdf = dir.filePath("report.pdf");

@@ -43,7 +43,7 @@ TEST(CaseFile, WindowCaseReplaysToTheSameScreens) {
     for (const auto& road : testing::AllRoads()) {
         SCOPED_TRACE(road.name);
         RecordedWindow first;
-        testing::Drive(first, road);
+        FollowCase(first, road);
         ASSERT_TRUE(first.wizard.results().has_value());
         CaseInput c = CaseOfWindow(first.wizard, first.view);
         EXPECT_EQ(c.boxes.size(), static_cast<std::size_t>(kBoxCount));
@@ -83,19 +83,19 @@ TEST(CaseFile, WindowCaseReplaysToTheSameScreens) {
 // slides, the roughness height.
 TEST(CaseFile, WindowCaseKeepsEveryAnswer) {
     RecordedWindow w;
-    testing::CaseRoad road = testing::StepRoad();
+    testing::NamedCase road = testing::StepRoad();
     road.byHeight = true;
-    testing::Drive(w, road);
+    FollowCase(w, road);
     const CaseInput c = CaseOfWindow(w.wizard, w.view);
     EXPECT_EQ(c.phenomenon, 0);
     EXPECT_EQ(c.obstacle, 0);
     EXPECT_EQ(c.jet, 1);
     EXPECT_TRUE(c.byHeight);
     RecordedWindow culvert;
-    testing::Drive(culvert, testing::WideCulvertRoad());
+    FollowCase(culvert, testing::WideCulvertRoad());
     EXPECT_EQ(CaseOfWindow(culvert.wizard, culvert.view).obstacle, 1);
     RecordedWindow pier;
-    testing::Drive(pier, testing::PierRoad());
+    FollowCase(pier, testing::PierRoad());
     const CaseInput p = CaseOfWindow(pier.wizard, pier.view);
     EXPECT_EQ(p.phenomenon, 1);
     EXPECT_EQ(p.obstacle, 1);

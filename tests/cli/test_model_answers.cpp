@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/CalcCase.h"
-#include "tests/compute/ModelCase.h"
+#include "tests/support/ModelCase.h"
 
 namespace taldor::testing {
 namespace {
@@ -14,7 +14,7 @@ cli::Json LineOf(const ModelCase& c) {
     line["phenomenon"] = c.phenomenon;
     line["obstacle"] = c.obstacle;
     cli::Json boxes = cli::Json::object();
-    for (const BoxText& b : c.boxes) boxes[b.box] = b.text;
+    for (const TypedText& b : c.boxes) boxes[b.box] = b.text;
     line["boxes"] = boxes;
     return line;
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "compute/CulvertProblems.h"
-#include "tests/compute/DirectWindow.h"
+#include "tests/support/DirectWindow.h"
 
 namespace taldor::testing {
 namespace {

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "compute/JetProblems.h"
-#include "tests/compute/WindowFixture.h"
+#include "tests/support/CaseRoads.h"
 
 namespace taldor {
 namespace {
 
-using testing_support::Answers;
-using testing_support::FollowRoad;
+using testing::Answers;
+using testing::FollowRoad;
 
 #define EXPECT_REL(actual, expected) \
     EXPECT_NEAR((actual), (expected), 1e-12 * std::fabs(expected) + 1e-300)

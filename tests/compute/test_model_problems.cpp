@@ -3,7 +3,7 @@
 // keep), the series' titles and points, the Graphic tab, a fault's message, and the Results
 // page as the user reads it.
 
-#include "tests/compute/ModelCase.h"
+#include "tests/support/ModelCase.h"
 
 namespace taldor::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "compute/PierProblems.h"
-#include "tests/compute/DirectWindow.h"
-#include "tests/compute/ModelCase.h"
+#include "tests/support/DirectWindow.h"
+#include "tests/support/ModelCase.h"
 
 namespace taldor::testing {
 namespace {

@@ -176,10 +176,10 @@ std::string Text(const ReportLayout& layout, const std::string& name) {
 
 TEST(ReportFromWindow, PlungingJetTranscribesInputsAndResults) {
     RecordedWindow window;
-    testing::CaseRoad road = testing::PlungingJetRoad();
+    testing::NamedCase road = testing::PlungingJetRoad();
     road.boxes.push_back({Box::FlujDifeCargRest, "2.770"});
     road.boxes.push_back({Box::AguaTemp, "20.0"});
-    testing::Drive(window, road);
+    FollowCase(window, road);
     ASSERT_TRUE(window.wizard.results().has_value());
 
     const ReportLayout layout = BuildReportLayout(ReportSourceOf(window.wizard));
@@ -220,10 +220,10 @@ TEST(ReportFromWindow, PlungingJetTranscribesInputsAndResults) {
 
 TEST(ReportFromWindow, RoughnessHeightLine) {
     RecordedWindow window;
-    testing::CaseRoad road = testing::StepRoad();
+    testing::NamedCase road = testing::StepRoad();
     road.byHeight = true;
     road.boxes.push_back({Box::AltuRugoCauc, "235.0"});
-    testing::Drive(window, road);
+    FollowCase(window, road);
     const ReportLayout layout = BuildReportLayout(ReportSourceOf(window.wizard));
     EXPECT_EQ(Text(layout, "qrlN0P8R"), "Roughness Height");
     EXPECT_EQ(Text(layout, "qrlN0P8V"), "235.0");
@@ -233,10 +233,10 @@ TEST(ReportFromWindow, RoughnessHeightLine) {
 TEST(ReportFromWindow, TypedTextPrintedCharacterForCharacter) {
     // The confined vortex's porosity typed as 0.40 stays 0.40 on paper.
     RecordedWindow window;
-    testing::CaseRoad road = testing::VortexRoad();
+    testing::NamedCase road = testing::VortexRoad();
     road.boxes.push_back({Box::CaucPoro, "0.40"});
     road.boxes.push_back({Box::EstrCoefMannPlat, "0.0320"});
-    testing::Drive(window, road);
+    FollowCase(window, road);
     const ReportLayout layout = BuildReportLayout(ReportSourceOf(window.wizard));
     EXPECT_EQ(Text(layout, "qrlN3P1R"), "Porosity");
     EXPECT_EQ(Text(layout, "qrlN3P1V"), "0.40");
@@ -249,7 +249,7 @@ TEST(ReportFromWindow, TypedTextPrintedCharacterForCharacter) {
 
 TEST(ReportFromWindow, SpurDikeFactorsEachUnderTheirOwnName) {
     RecordedWindow window;
-    testing::Drive(window, testing::SpurDikeRoad());
+    FollowCase(window, testing::SpurDikeRoad());
     const ReportLayout layout = BuildReportLayout(ReportSourceOf(window.wizard));
     EXPECT_EQ(Text(layout, "qrlN1P1R"), "Upstream water depth");
     EXPECT_EQ(Text(layout, "qrlN2P1R"), "Longitudinal extension");
@@ -269,7 +269,7 @@ TEST(ReportFromWindow, SpurDikeFactorsEachUnderTheirOwnName) {
 
 TEST(ReportFromWindow, ProtectedSpurDikeHasAnEmptyComplementarySection) {
     RecordedWindow window;
-    testing::Drive(window, testing::ProtectedSpurDikeRoad());
+    FollowCase(window, testing::ProtectedSpurDikeRoad());
     const ReportLayout layout = BuildReportLayout(ReportSourceOf(window.wizard));
     EXPECT_EQ(TopOf(layout, "qrlTitulo3"), 490);
     EXPECT_EQ(layout.find("qrlN3P1R"), nullptr);

@@ -24,9 +24,9 @@ ReportLayout Build(const ReportSource& source) {
     return BuildReportLayout(source, testing::FakeReportMeasurer());
 }
 
-ReportSource SourceOf(const testing::CaseRoad& road) {
+ReportSource SourceOf(const testing::NamedCase& road) {
     RecordedWindow window;
-    testing::Drive(window, road);
+    FollowCase(window, road);
     EXPECT_TRUE(window.wizard.results().has_value()) << road.name;
     return ReportSourceOf(window.wizard);
 }
@@ -276,7 +276,7 @@ std::vector<std::string> Symbols(const ReportLayout& layout, const char* group) 
 }
 
 struct DetailsCase {
-    testing::CaseRoad (*road)();
+    testing::NamedCase (*road)();
     std::vector<std::string> problemSymbols;
     std::vector<std::string> formulae;  // authors, in slot order
 };
@@ -361,7 +361,7 @@ TEST(ReportDetailsValues, AgainstTheReferenceScript) {
         {"Fr", "1.457", "[-]"},          {"Re", "6.000e+06", "[-]"},    {"Uc", "2.829", "[m/s]"},
     };
     struct Problem {
-        testing::CaseRoad (*road)();
+        testing::NamedCase (*road)();
         std::vector<Expect> rows;
     };
     const Problem problems[] = {
@@ -408,7 +408,7 @@ TEST(ReportDetailsValues, AgainstTheReferenceScript) {
 }
 
 TEST(ReportDetailsValues, ManningFromTheRoughnessHeightIsNamedSo) {
-    testing::CaseRoad road = testing::StepRoad();
+    testing::NamedCase road = testing::StepRoad();
     road.byHeight = true;
     road.boxes.push_back({Box::AltuRugoCauc, "235"});
     const ReportLayout layout = Build(SourceOf(road));

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "compute/SpurDikeProblems.h"
-#include "tests/compute/DirectWindow.h"
+#include "tests/support/DirectWindow.h"
 
 namespace taldor::testing {
 namespace {

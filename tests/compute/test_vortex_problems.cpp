@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/compute/ModelCase.h"
+#include "tests/support/ModelCase.h"
 
 namespace taldor::testing {
 namespace {

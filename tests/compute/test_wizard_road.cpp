@@ -2,14 +2,14 @@
 // invalidation of later pages.
 #include <gtest/gtest.h>
 
-#include "tests/compute/WindowFixture.h"
+#include "tests/support/CaseRoads.h"
 
 namespace taldor {
 namespace {
 
-using testing_support::Answers;
-using testing_support::FollowRoad;
-using testing_support::Tabs;
+using testing::Answers;
+using testing::FollowRoad;
+using testing::Tabs;
 using V = std::vector<bool>;
 
 const std::string kTooShort = "The lenght of the protection is insufficient to be effective";

@@ -84,7 +84,7 @@ const Word* FindWord(const QList<Word>& words, const QString& text, double below
 }
 
 // One road per model problem.
-using RoadOf = taldor::testing::CaseRoad (*)();
+using RoadOf = taldor::testing::NamedCase (*)();
 const std::vector<RoadOf>& EveryRoad() {
     static const std::vector<RoadOf> roads = {
         taldor::testing::StepRoad,        taldor::testing::PlungingJetRoad,
@@ -176,7 +176,7 @@ private:
 
 void TestReporte::reportGoesThroughTheSeamAndPreviewsEveryPage() {
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::StepRoad());
+    taldor::FollowCase(window, taldor::testing::StepRoad());
     int pages = 0;
     QStringList order;
     const QString pdf = ReportToPdf(window.wizard, {}, m_dir.filePath("seam.pdf"), &pages, &order);
@@ -192,7 +192,7 @@ void TestReporte::reportGoesThroughTheSeamAndPreviewsEveryPage() {
 
 void TestReporte::headerLineAndPageNumbersOnEveryPage() {
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    taldor::FollowCase(window, taldor::testing::PlungingJetRoad());
     const QDateTime before = QDateTime::currentDateTime();
     const QString pdf =
         ReportToPdf(window.wizard, {}, m_dir.filePath("header.pdf"), nullptr, nullptr, "Weir 12");
@@ -223,9 +223,9 @@ void TestReporte::headerLineAndPageNumbersOnEveryPage() {
 
 void TestReporte::plungingJetPrintsTitleInputsAndResults() {
     taldor::RecordedWindow window;
-    taldor::testing::CaseRoad road = taldor::testing::PlungingJetRoad();
+    taldor::testing::NamedCase road = taldor::testing::PlungingJetRoad();
     road.boxes.push_back({Box::FlujDifeCargRest, "2.770"});
-    taldor::testing::Drive(window, road);
+    taldor::FollowCase(window, road);
     const QString text = PdfText(ReportToPdf(window.wizard, {}, m_dir.filePath("jet.pdf")));
     // One line of the text per printed line, columns in order; values as typed, results as the
     // page shows them (jet_cases.py).
@@ -272,7 +272,7 @@ void TestReporte::plungingJetPrintsTitleInputsAndResults() {
 
 void TestReporte::itemsStandWhereTheLayoutPutsThem() {
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    taldor::FollowCase(window, taldor::testing::PlungingJetRoad());
     const QString pdf = ReportToPdf(window.wizard, {"Checked"}, m_dir.filePath("where.pdf"));
     QVERIFY(PdfText(pdf, {"-bbox"}).contains("<page width=\"595"));
     const QList<Word> words = PdfWords(pdf);
@@ -310,7 +310,7 @@ void TestReporte::itemsStandWhereTheLayoutPutsThem() {
 
 void TestReporte::protectedSpurDikeHasAnEmptyComplementarySection() {
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::ProtectedSpurDikeRoad());
+    taldor::FollowCase(window, taldor::testing::ProtectedSpurDikeRoad());
     const QString pdf = ReportToPdf(window.wizard, {}, m_dir.filePath("211.pdf"));
     const QList<Word> words = PdfWords(pdf);
     const Word* complementary = FindWord(words, "Complementary");
@@ -360,7 +360,7 @@ void TestReporte::observations() {
     QFETCH(QString, printed);
 
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::StepRoad());
+    taldor::FollowCase(window, taldor::testing::StepRoad());
     const QString text =
         PdfText(ReportToPdf(window.wizard, {typed, close}, m_dir.filePath("obs.pdf")));
     // Cancelling the observations still prints the report.
@@ -376,7 +376,7 @@ void TestReporte::observationsFlowOntoTheNextPage() {
     QString typed;
     for (int i = 1; i <= 12; ++i) typed += QString("Line %1\n").arg(i, 2, 10, QChar('0'));
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::StepRoad());
+    taldor::FollowCase(window, taldor::testing::StepRoad());
     const QString pdf = ReportToPdf(window.wizard, {typed}, m_dir.filePath("flow.pdf"));
     QCOMPARE(PdfPages(pdf), 4);
     const QString first = PageText(pdf, 1);
@@ -421,7 +421,7 @@ void TestReporte::observationsWrapAtTheBoxsWidth() {
 
 void TestReporte::chartPageInVectorForm() {
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    taldor::FollowCase(window, taldor::testing::PlungingJetRoad());
     QVERIFY(!window.wizard.series(0).points.empty());
     const QString pdf = ReportToPdf(window.wizard, {}, m_dir.filePath("chart.pdf"));
     // The chart's texts are text on paper, its lines are paths: the page holds no picture.
@@ -441,9 +441,9 @@ void TestReporte::chartPageInVectorForm() {
 void TestReporte::chartPageWithoutCurve() {
     // A bridge pier whose flow is below the time scale's critical velocity draws no curve.
     taldor::RecordedWindow window;
-    taldor::testing::CaseRoad road = taldor::testing::PierRoad();
+    taldor::testing::NamedCase road = taldor::testing::PierRoad();
     road.boxes.push_back({Box::FlujCaud, "100"});
-    taldor::testing::Drive(window, road);
+    taldor::FollowCase(window, road);
     QVERIFY(window.wizard.results().has_value());
     for (int k = 0; k < 4; ++k) QVERIFY(window.wizard.series(k).points.empty());
     const QString pdf = ReportToPdf(window.wizard, {}, m_dir.filePath("nochart.pdf"));
@@ -462,7 +462,7 @@ void TestReporte::detailsListEveryIntermediateQuantity_data() {
 void TestReporte::detailsListEveryIntermediateQuantity() {
     QFETCH(int, road);
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, EveryRoad()[std::size_t(road)]());
+    taldor::FollowCase(window, EveryRoad()[std::size_t(road)]());
     const QString pdf = ReportToPdf(window.wizard, {}, m_dir.filePath("details.pdf"));
     QCOMPARE(PdfPages(pdf), 3);
     const QString text = PageText(pdf, 3);

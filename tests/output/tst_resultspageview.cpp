@@ -147,12 +147,12 @@ void TestResultsPageView::jetProblemsAfterARealCalculation() {
     QFETCH(QStringList, values);
     QFETCH(QStringList, captions);
 
-    taldor::testing::CaseRoad r =
+    taldor::testing::NamedCase r =
         road == 1 ? taldor::testing::StepRoad() : taldor::testing::PlungingJetRoad();
     if (road == 2) r.byHeight = true;
     if (road == 3) r.boxes.push_back({Box::FlujCaud, "300"});
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, r);
+    taldor::FollowCase(window, r);
     QVERIFY(window.wizard.results().has_value());
 
     ResultsPageView page;
@@ -217,10 +217,10 @@ void TestResultsPageView::everyCodeShowsItsRowsInOrder() {
     QFETCH(QStringList, stems);
     QFETCH(QStringList, formulae);
 
-    const taldor::testing::CaseRoad road =
+    const taldor::testing::NamedCase road =
         taldor::testing::AllRoads()[static_cast<std::size_t>(roadIndex)];
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, road);
+    taldor::FollowCase(window, road);
     QVERIFY2(window.wizard.lastError().kind == taldor::ProblemWizard::CommandError::Kind::None,
              window.wizard.lastError().message.c_str());
     const taldor::ResultsPage results = PageOf(window);

@@ -163,7 +163,7 @@ void TestScourChart::presentationBeforeAnyCalculation() {
 
 void TestScourChart::plungingJetFillsTwoSeriesOnceEach() {
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    taldor::FollowCase(window, taldor::testing::PlungingJetRoad());
     ScourChart chart;
     chart.resize(780, 340);
     chart.show();
@@ -238,7 +238,7 @@ void TestScourChart::plungingJetFillsTwoSeriesOnceEach() {
 // one replace(), not extended by a copy joined back to t = 0.
 void TestScourChart::secondCalculationReplacesThePoints() {
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::StepRoad());
+    taldor::FollowCase(window, taldor::testing::StepRoad());
     ScourChart chart;
     ShowAll(chart, window.wizard);
     QCOMPARE(chart.series(0)->count(), 5000);

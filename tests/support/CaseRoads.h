@@ -1,89 +1,100 @@
 #pragma once
-// A user's road through a calculation window to each model problem, for tests: the boxes typed,
-// the answers of the decision tree, then the Calculation.
+// Cases for tests and timing programs, driven by the core's road (compute/CaseRoad.h): one named
+// case per Results-level code with the window's default data otherwise, and the road up to
+// Complementary Data by the answers alone.
 
-#include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "compute/RecordingView.h"
+#include "compute/CaseRoad.h"
 
 namespace taldor::testing {
 
-struct CaseRoad {
-    const char* name;
-    int phenomenon;
-    int obstacle;
-    int jet;  // read only when the jet question is asked
-    std::vector<std::pair<Box, std::string>> boxes;
-    bool byHeight = false;
+// A case with a name for test rows and timing lines.
+struct NamedCase : Case {
+    const char* name = "";
 };
 
-// Follows the road in a window with default texts; the Calculation runs when the road reaches
-// the Complementary Data page (code 211 calculates at once from Structure Data).
-inline void Drive(RecordedWindow& window, const CaseRoad& road) {
-    ProblemWizard& w = window.wizard;
-    for (const auto& [box, text] : road.boxes) window.view.setBoxText(box, text);
-    if (road.byHeight) w.chooseRoughness(true);
-    w.btnN0Click();
-    w.btnContAfue01Click(road.phenomenon);
-    w.btnN1Click();
-    w.btnContAfue12Click(road.obstacle);
-    w.btnN2Click();
-    if (w.questionVisible(Question::Rg000)) w.btnContAfue23Click(road.jet);
-    if (w.activePage() == Page::Nivel3) w.btnN3Click();
+inline NamedCase Named(const char* name, int phenomenon, int obstacle, int jet,
+                       std::vector<BoxText> boxes) {
+    NamedCase c;
+    c.name = name;
+    c.phenomenon = phenomenon;
+    c.obstacle = obstacle;
+    c.jet = jet;
+    c.boxes = std::move(boxes);
+    return c;
 }
 
-// One road per Results-level code, with the window's default data otherwise.
-inline CaseRoad PlungingJetRoad() {
-    return {"1122", 0, 0, 0, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}};
+inline NamedCase PlungingJetRoad() {
+    return Named("1122", 0, 0, 0, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}});
 }
-inline CaseRoad StepRoad() {
-    return {"1121", 0, 0, 1, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}};
+inline NamedCase StepRoad() {
+    return Named("1121", 0, 0, 1, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}});
 }
-inline CaseRoad VortexRoad() {
-    return {"111", 0, 0, 0, {{Box::EstrLongPlat, "20"}}};
+inline NamedCase VortexRoad() {
+    return Named("111", 0, 0, 0, {{Box::EstrLongPlat, "20"}});
 }
 // An opening 0.45 m high under 1.2 m of water with 2 m of protection: too short.
-inline CaseRoad WideCulvertRoad() {
-    return {"122", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}}};
+inline NamedCase WideCulvertRoad() {
+    return Named("122", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}});
 }
 // The same opening with 20 m of protection: the confined vortex behind a gate.
-inline CaseRoad GateVortexRoad() {
-    return {"121", 0, 1, 0, {{Box::EstrLongPlat, "20"}}};
+inline NamedCase GateVortexRoad() {
+    return Named("121", 0, 1, 0, {{Box::EstrLongPlat, "20"}});
 }
-inline CaseRoad SpurDikeRoad() {
-    return {"212",
-            1,
-            0,
-            0,
-            {{Box::EstrLongPlat, "0.5"},
-             {Box::EstrFactCurv, "1.00"},
-             {Box::EstrFactFormKs, "1.0"},
-             {Box::EstrFactAngu, "1"},
-             {Box::EstrFactPoro, "1"},
-             {Box::EstrFactFormKb, "1.5"},
-             {Box::EstrFactFormKl, "1.10"}}};
+inline NamedCase SpurDikeRoad() {
+    return Named("212", 1, 0, 0,
+                 {{Box::EstrLongPlat, "0.5"},
+                  {Box::EstrFactCurv, "1.00"},
+                  {Box::EstrFactFormKs, "1.0"},
+                  {Box::EstrFactAngu, "1"},
+                  {Box::EstrFactPoro, "1"},
+                  {Box::EstrFactFormKb, "1.5"},
+                  {Box::EstrFactFormKl, "1.10"}});
 }
-inline CaseRoad ProtectedSpurDikeRoad() {
-    return {"211", 1, 0, 0, {}};
+inline NamedCase ProtectedSpurDikeRoad() {
+    return Named("211", 1, 0, 0, {});
 }
-inline CaseRoad PierRoad() {
-    return {"22",
-            1,
-            1,
-            0,
-            {{Box::EstrFactFormKs, "1.0"}, {Box::EstrFactGrup, "1.00"}, {Box::SediAnguRepo, "32"}}};
+inline NamedCase PierRoad() {
+    return Named(
+        "22", 1, 1, 0,
+        {{Box::EstrFactFormKs, "1.0"}, {Box::EstrFactGrup, "1.00"}, {Box::SediAnguRepo, "32"}});
 }
-inline CaseRoad NarrowCulvertRoad() {
-    return {"31", 2, 0, 0, {}};
+inline NamedCase NarrowCulvertRoad() {
+    return Named("31", 2, 0, 0, {});
 }
 
-inline std::vector<CaseRoad> AllRoads() {
+inline std::vector<NamedCase> AllRoads() {
     return {PierRoad(),       NarrowCulvertRoad(), VortexRoad(),
             GateVortexRoad(), WideCulvertRoad(),   ProtectedSpurDikeRoad(),
             SpurDikeRoad(),   StepRoad(),          PlungingJetRoad()};
+}
+
+// The answers of the decision tree.
+struct Answers {
+    int phenomenon = 0;
+    int obstacle = 0;
+    int jet = 0;
+};
+
+// The road with these answers and texts, up to Complementary Data: where a refusal, an inactive
+// branch or a fault stops a user, it stops.
+inline RoadOutcome FollowRoad(RecordedWindow& w, const Answers& a,
+                              const std::vector<BoxText>& texts = {}) {
+    Case c;
+    c.phenomenon = a.phenomenon;
+    c.obstacle = a.obstacle;
+    c.jet = a.jet;
+    c.boxes = texts;
+    return FollowCase(w, c, RoadEnd::ComplementaryData);
+}
+
+// Which tabs are visible, page by page.
+inline std::vector<bool> Tabs(const ProblemWizard& w) {
+    std::vector<bool> v;
+    for (int p = 0; p < kPageCount; ++p) v.push_back(w.tabVisible(static_cast<Page>(p)));
+    return v;
 }
 
 }  // namespace taldor::testing

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "compute/CaseRoad.h"
 #include "compute/Driver.h"
-#include "compute/RecordingView.h"
 
 namespace taldor::testing {
 
-struct BoxText {
+struct TypedText {
     const char* box;  // edit box name, "edt" + stem
     const char* text;
 };
@@ -35,10 +35,10 @@ struct RowText {
 
 struct ModelCase {
     const char* name;
-    int phenomenon;                           // item chosen in "Dominant phenomenon"
-    int obstacle;                             // item chosen in "Obstacle"
-    std::vector<BoxText> boxes;               // typed before the first calculation
-    std::vector<std::vector<BoxText>> later;  // retyped, each followed by another calculation
+    int phenomenon;                             // item chosen in "Dominant phenomenon"
+    int obstacle;                               // item chosen in "Obstacle"
+    std::vector<TypedText> boxes;               // typed before the first calculation
+    std::vector<std::vector<TypedText>> later;  // retyped, each followed by another calculation
     int code;
     std::vector<FieldValue> fields;
     std::array<const char*, 4> titles;  // series titles
@@ -88,26 +88,30 @@ inline double FieldOf(const ProblemState& s, const std::string& name) {
     throw std::invalid_argument("no field " + name);
 }
 
+// The case's answers and first texts as a case of the core's road.
+inline Case RoadOf(const ModelCase& c) {
+    Case road;
+    road.phenomenon = c.phenomenon;
+    road.obstacle = c.obstacle;
+    for (const TypedText& b : c.boxes) road.boxes.emplace_back(BoxNamed(b.box), b.text);
+    return road;
+}
+
 // Types the case's boxes, answers the questions, confirms the structure data and presses
 // "Calculation" (or lets the protected spur dike calculate at once); then, for each later step,
-// retypes its boxes, returns to Complementary Data and calculates again.
+// retypes its boxes, returns to Complementary Data and calculates again. A refused text, or a
+// Complementary Data page that cannot be reached again, fails the test.
 inline void Drive(RecordedWindow& w, const ModelCase& c) {
-    for (const BoxText& b : c.boxes) {
-        const Box box = BoxNamed(b.box);
-        ASSERT_TRUE(CheckBoxText(box, b.text).accepted) << b.box << " = " << b.text;
-        w.view.setBoxText(box, b.text);
+    for (const TypedText& b : c.boxes) {
+        ASSERT_TRUE(CheckBoxText(BoxNamed(b.box), b.text).accepted) << b.box << " = " << b.text;
     }
-    ProblemWizard& wz = w.wizard;
-    wz.btnN0Click();
-    wz.btnContAfue01Click(c.phenomenon);
-    wz.btnN1Click();
-    wz.btnContAfue12Click(c.obstacle);
-    wz.btnN2Click();
-    if (wz.activePage() == Page::Nivel3) wz.btnN3Click();
-    for (const std::vector<BoxText>& step : c.later) {
-        for (const BoxText& b : step) ASSERT_TRUE(w.type(BoxNamed(b.box), b.text)) << b.box;
-        ASSERT_TRUE(wz.selectPage(Page::Nivel3));
-        wz.btnN3Click();
+    FollowCase(w, RoadOf(c));
+    for (const std::vector<TypedText>& step : c.later) {
+        std::vector<taldor::BoxText> texts;
+        for (const TypedText& b : step) texts.emplace_back(BoxNamed(b.box), b.text);
+        const RoadOutcome outcome = Recalculate(w, texts);
+        ASSERT_NE(outcome.stop, RoadOutcome::Stop::PageHidden);
+        ASSERT_NE(outcome.stop, RoadOutcome::Stop::Refused) << outcome.message;
     }
 }
 
