@@ -61,6 +61,8 @@ RoadOutcome FollowCase(RecordedWindow& window, const Case& c, RoadEnd end) {
 RoadOutcome Recalculate(RecordedWindow& window, const std::vector<BoxText>& boxes) {
     ProblemWizard& w = window.wizard;
     for (const auto& [box, text] : boxes) {
+        // A box is typed into on its own page.
+        if (!w.selectPage(Info(box).page)) return {RoadOutcome::Stop::PageHidden, {}, box};
         if (!window.type(box, text)) return Outcome(w.lastError());
     }
     if (!w.selectPage(Page::Nivel3)) return {RoadOutcome::Stop::PageHidden, {}, std::nullopt};

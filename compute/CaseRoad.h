@@ -63,20 +63,21 @@ struct RoadOutcome {
         Refused,         // a box's text refused, by its exit check or by the command reading it
         InactiveBranch,  // the obstacle answer leads to no model problem ("Inactive branch")
         Fault,           // a floating-point fault in the protection test or the Calculation
-        PageHidden,      // Recalculate: a retyped box hid Complementary Data, no "Calculation"
+        PageHidden,      // Recalculate: the page of a box, or Complementary Data, is hidden
     };
     Stop stop = Stop::None;
     std::string message;     // the message the window showed, "" for None and PageHidden
-    std::optional<Box> box;  // the refused box
+    std::optional<Box> box;  // the refused box; for PageHidden, the box whose page it is
 };
 
 // Drives `c` through `window`, a window just opened (default texts, nothing answered), up to
 // `end`. Every message the window shows is in window.view.messages().
 RoadOutcome FollowCase(RecordedWindow& window, const Case& c, RoadEnd end = RoadEnd::Calculation);
 
-// From a window that has been calculated: types each text (the box entered, its text replaced,
-// the box left; a refusal ends the road), returns to Complementary Data and presses
-// "Calculation".
+// From a window that has been calculated: types each text on its box's page (the page selected,
+// the box entered, its text replaced, the box left; a refusal ends the road), returns to
+// Complementary Data and presses "Calculation". A changed key value hides the pages after its
+// own, and the road ends there (PageHidden), as it does for a user.
 RoadOutcome Recalculate(RecordedWindow& window, const std::vector<BoxText>& boxes);
 
 // The Results-level problem code of a state: 0 before the obstacle has been answered.
