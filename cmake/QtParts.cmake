@@ -29,6 +29,7 @@ add_subdirectory(output)
 add_subdirectory(wizard)
 add_subdirectory(app)
 
+add_subdirectory(tests/support)
 add_subdirectory(tests/library)
 add_subdirectory(tests/reference)
 add_subdirectory(tests/output)

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/untMain.h"
+#include "tests/support/QtTestGuards.h"
 #include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
 
@@ -95,13 +96,6 @@ Summary Summarise(std::vector<double> values) {
     return {values.front(), values[values.size() / 2], values.back()};
 }
 
-// The offscreen platform's notice that it passes no size hints to a window manager says nothing
-// about the program.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (message.contains(QLatin1String("propagateSizeHints"))) return;
-    std::fprintf(stderr, "%s%s\n", type == QtDebugMsg ? "" : "warning: ", qPrintable(message));
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -109,7 +103,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
-    qInstallMessageHandler(QuietMessages);
+    taldor::testing::QuietPlatformNotices();
     const Clock::time_point appStart = Clock::now();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("taldor"));

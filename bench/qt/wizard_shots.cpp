@@ -16,26 +16,18 @@
 #include <utility>
 #include <vector>
 
-#include "bench/qt/WizardRoad.h"
+#include "tests/support/QtTestGuards.h"
+#include "tests/support/RecordingFrame.h"
+#include "tests/support/WindowDriver.h"
 #include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
 
-using wizardroad::Road;
+using taldor::testing::Road;
 
 namespace {
 
-class NoFrame final : public taldor::ui::FrameServices {
-public:
-    void fileNew() override {}
-    void fileOpen() override {}
-    void fileExit() override {}
-    void helpAbout() override {}
-    void helpDescription() override {}
-    void openPicture(const QString&, QWidget*) override {}
-};
-
 QString g_folder;
-NoFrame g_frame;
+taldor::testing::RecordingFrame g_frame;
 
 void Shot(const QString& name, const std::function<void(TfrmProbTipo&)>& drive) {
     taldor::ui::RecordingModalHandler messages;
@@ -78,7 +70,7 @@ void ReportShot(const QString& name, const std::function<void(TfrmProbTipo&)>& d
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w)) qWarning("window not active");
     drive(*w);
-    wizardroad::Click(w, "bbtnReporte");
+    taldor::testing::Click(w, "bbtnReporte");
     delete w;
 }
 
@@ -86,9 +78,10 @@ void ReportShot(const QString& name, const std::function<void(TfrmProbTipo&)>& d
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    taldor::testing::QuietPlatformNotices();
     g_folder = argc > 1 ? QString(argv[1]) : QString(".");
     QDir().mkpath(g_folder);
-    using namespace wizardroad;
+    using namespace taldor::testing;
 
     Shot("global", [](TfrmProbTipo&) {});
     Shot("global_question", [](TfrmProbTipo& w) {
@@ -109,9 +102,9 @@ int main(int argc, char** argv) {
         const char* name;
         Road road;
     } structures[] = {
-        {"structure_11", {0, 0, -1, {}}}, {"structure_12", {0, 1, -1, {}}},
-        {"structure_21", {1, 0, -1, {}}}, {"structure_22", {1, 1, -1, {}}},
-        {"structure_31", {2, 0, -1, {}}},
+        {"structure_11", {0, 0, -1, {}, {}}}, {"structure_12", {0, 1, -1, {}, {}}},
+        {"structure_21", {1, 0, -1, {}, {}}}, {"structure_22", {1, 1, -1, {}, {}}},
+        {"structure_31", {2, 0, -1, {}, {}}},
     };
     for (const auto& s : structures) {
         Shot(s.name, [&](TfrmProbTipo& w) {
@@ -123,28 +116,28 @@ int main(int argc, char** argv) {
         });
     }
     Shot("structure_11_jet", [](TfrmProbTipo& w) {
-        Follow(&w, {0, 0, -1, {{"edtEstrLongPlat", "1"}}});
+        Follow(&w, {0, 0, -1, {}, {"edtEstrLongPlat=1"}});
     });
     const struct {
         const char* name;
         Road road;
     } complementary[] = {
-        {"complementary_111", {0, 0, -1, {}}},
-        {"complementary_1122", {0, 0, 0, {{"edtEstrLongPlat", "1"}}}},
-        {"complementary_122", {0, 1, -1, {{"edtEstrLongPlat", "1"}}}},
-        {"complementary_212", {1, 0, -1, {{"edtEstrLongPlat", "0.5"}}}},
-        {"complementary_22", {1, 1, -1, {}}},
-        {"complementary_31", {2, 0, -1, {}}},
+        {"complementary_111", {0, 0, -1, {}, {}}},
+        {"complementary_1122", {0, 0, 0, {}, {"edtEstrLongPlat=1"}}},
+        {"complementary_122", {0, 1, -1, {}, {"edtEstrLongPlat=1"}}},
+        {"complementary_212", {1, 0, -1, {}, {"edtEstrLongPlat=0.5"}}},
+        {"complementary_22", {1, 1, -1, {}, {}}},
+        {"complementary_31", {2, 0, -1, {}, {}}},
     };
     for (const auto& c : complementary) {
         Shot(c.name, [&](TfrmProbTipo& w) { Follow(&w, c.road); });
     }
     Shot("complementary_122_highlight", [](TfrmProbTipo& w) {
-        Follow(&w, {0, 1, -1, {{"edtEstrLongPlat", "1"}}});
+        Follow(&w, {0, 1, -1, {}, {"edtEstrLongPlat=1"}});
         Click(&w, "btn1");
     });
     Shot("results_1122", [](TfrmProbTipo& w) {
-        Follow(&w, {0, 0, 0, {{"edtEstrLongPlat", "1"}}});
+        Follow(&w, {0, 0, 0, {}, {"edtEstrLongPlat=1"}});
         Click(&w, "btnN3");
     });
 
@@ -156,29 +149,29 @@ int main(int argc, char** argv) {
         std::vector<std::pair<QString, QString>> complementary;
     } calculations[] = {
         {"22",
-         {1, 1, -1, {}},
+         {1, 1, -1, {}, {}},
          {{"edtEstrFactFormKs", "1.0"}, {"edtEstrFactGrup", "0.80"}, {"edtSediAnguRepo", "34"}}},
-        {"31", {2, 0, -1, {}}, {}},
-        {"111", {0, 0, -1, {}}, {{"edtCaucPoro", "0.40"}}},
-        {"121", {0, 1, -1, {{"edtEstrAltuAper", "0.3"}}}, {}},
+        {"31", {2, 0, -1, {}, {}}, {}},
+        {"111", {0, 0, -1, {}, {}}, {{"edtCaucPoro", "0.40"}}},
+        {"121", {0, 1, -1, {}, {"edtEstrAltuAper=0.3"}}, {}},
         {"122",
-         {0, 1, -1, {{"edtEstrLongPlat", "2"}}},
+         {0, 1, -1, {}, {"edtEstrLongPlat=2"}},
          {{"edtSediDiam90N3", "3"}, {"edtSediAnguRepo", "29"}}},
-        {"211", {1, 0, -1, {}}, {}},
+        {"211", {1, 0, -1, {}, {}}, {}},
         {"212",
-         {1, 0, -1, {{"edtEstrLongPlat", "0.5"}}},
+         {1, 0, -1, {}, {"edtEstrLongPlat=0.5"}},
          {{"edtEstrFactCurv", "1.00"},
           {"edtEstrFactFormKs", "0.75"},
           {"edtEstrFactAngu", "1"},
           {"edtEstrFactPoro", "1"},
           {"edtEstrFactFormKb", "1.5"},
           {"edtEstrFactFormKl", "1.10"}}},
-        {"1121", {0, 0, 1, {{"edtEstrLongPlat", "4.5"}}}, {{"edtSediAnguRepo", "30"}}},
-        {"1122", {0, 0, 0, {{"edtEstrLongPlat", "4.5"}}}, {{"edtSediAnguRepo", "30"}}},
+        {"1121", {0, 0, 1, {}, {"edtEstrLongPlat=4.5"}}, {{"edtSediAnguRepo", "30"}}},
+        {"1122", {0, 0, 0, {}, {"edtEstrLongPlat=4.5"}}, {{"edtSediAnguRepo", "30"}}},
         // A slow flow over the wide culvert: the time scale grows to days and the curves stop
         // at their 5000 points far short of their equilibrium depths.
         {"122_slow",
-         {0, 1, -1, {{"edtEstrLongPlat", "2"}}},
+         {0, 1, -1, {}, {"edtEstrLongPlat=2"}},
          {{"edtSediDiam90N3", "3"}, {"edtSediAnguRepo", "29"}}},
     };
     for (const auto& c : calculations) {
@@ -191,7 +184,7 @@ int main(int argc, char** argv) {
         Shot(QString("calculated_%1_results").arg(c.name), calculate);
         Shot(QString("calculated_%1_graphic").arg(c.name), [&](TfrmProbTipo& w) {
             calculate(w);
-            auto* bar = static_cast<QTabWidget*>(Find(&w, "pgReplanteo"))->tabBar();
+            auto* bar = static_cast<QTabWidget*>(Child(&w, "pgReplanteo"))->tabBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
         });
         // The same curves over a logarithmic time axis.

@@ -29,8 +29,10 @@
 #include <functional>
 #include <vector>
 
-#include "bench/qt/WizardRoad.h"
 #include "output/ScourChart.h"
+#include "tests/support/QtTestGuards.h"
+#include "tests/support/RecordingFrame.h"
+#include "tests/support/WindowDriver.h"
 #include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
 
@@ -41,23 +43,6 @@ std::size_t HeapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
 }
-
-// The offscreen platform's notice for every window of fixed size.
-QtMessageHandler g_defaultHandler = nullptr;
-void DropPlatformNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text != "This plugin does not support propagateSizeHints()")
-        g_defaultHandler(type, context, text);
-}
-
-class NoFrame final : public taldor::ui::FrameServices {
-public:
-    void fileNew() override {}
-    void fileOpen() override {}
-    void fileExit() override {}
-    void helpAbout() override {}
-    void helpDescription() override {}
-    void openPicture(const QString&, QWidget*) override {}
-};
 
 // Wall-clock time, and the processor time of this thread, which leaves out the time the other
 // programs of a loaded machine take the processor away.
@@ -104,10 +89,10 @@ void Report(const char* what, std::vector<Lap> laps) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_defaultHandler = qInstallMessageHandler(DropPlatformNotice);
+    taldor::testing::QuietPlatformNotices();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     taldor::ui::RecordingModalHandler messages;
-    NoFrame frame;
+    taldor::testing::RecordingFrame frame;
 
     // The first window of the process also pays for the fonts and the style, which in the
     // program the frame and the intro window have loaded before the user can press "New".
@@ -137,8 +122,8 @@ int main(int argc, char** argv) {
     // One case, the plunging jet with both curves drawn: every answer, the structure data, the
     // jet question and the Calculation, until the Results page is in front.
     std::vector<Lap> road;
-    const wizardroad::Road plungingJet{
-        0, 0, 0, {{"edtEstrLongPlat", "4.5"}, {"edtEstrAltuSaltFond", "0.75"}}};
+    const taldor::testing::Road plungingJet{
+        0, 0, 0, {}, {"edtEstrLongPlat=4.5", "edtEstrAltuSaltFond=0.75"}};
     for (int i = 0; i < runs; ++i) {
         auto* w = new TfrmProbTipo(&frame, nullptr);
         w->show();
@@ -146,9 +131,9 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         Stopwatch t;
         t.start();
-        wizardroad::Follow(w, plungingJet);
-        wizardroad::Type(w, "edtSediAnguRepo", "30");
-        wizardroad::Click(w, "btnN3");
+        taldor::testing::Follow(w, plungingJet);
+        taldor::testing::Type(w, "edtSediAnguRepo", "30");
+        taldor::testing::Click(w, "btnN3");
         QApplication::processEvents();
         road.push_back(t.lap());
         auto* pages = w->findChild<QTabWidget*>("pgReplanteo");
@@ -165,19 +150,19 @@ int main(int argc, char** argv) {
     // page painted with the four series filled; then the Graphic page brought up and painted.
     std::vector<Lap> calculation;
     std::vector<Lap> graphic;
-    const wizardroad::Road wideCulvert{0, 1, -1, {{"edtEstrLongPlat", "2"}}};
+    const taldor::testing::Road wideCulvert{0, 1, -1, {}, {"edtEstrLongPlat=2"}};
     for (int i = 0; i < runs; ++i) {
         auto* w = new TfrmProbTipo(&frame, nullptr);
         w->show();
         w->activateWindow();
         QApplication::processEvents();
-        wizardroad::Follow(w, wideCulvert);
-        wizardroad::Type(w, "edtSediDiam90N3", "3");
-        wizardroad::Type(w, "edtSediAnguRepo", "29");
+        taldor::testing::Follow(w, wideCulvert);
+        taldor::testing::Type(w, "edtSediDiam90N3", "3");
+        taldor::testing::Type(w, "edtSediAnguRepo", "29");
         QApplication::processEvents();
         Stopwatch t;
         t.start();
-        wizardroad::Click(w, "btnN3");
+        taldor::testing::Click(w, "btnN3");
         QApplication::processEvents();
         calculation.push_back(t.lap());
         auto* pages = w->findChild<QTabWidget*>("pgReplanteo");
@@ -222,14 +207,14 @@ int main(int argc, char** argv) {
         w->show();
         w->activateWindow();
         QApplication::processEvents();
-        wizardroad::Follow(w, plungingJet);
-        wizardroad::Type(w, "edtSediAnguRepo", "30");
-        wizardroad::Click(w, "btnN3");
+        taldor::testing::Follow(w, plungingJet);
+        taldor::testing::Type(w, "edtSediAnguRepo", "30");
+        taldor::testing::Click(w, "btnN3");
         QApplication::processEvents();
         QFile::remove(pdf);
         Stopwatch t;
         t.start();
-        wizardroad::Click(w, "bbtnReporte");
+        taldor::testing::Click(w, "bbtnReporte");
         report.push_back(t.lap());
         if (QFileInfo(pdf).size() == 0) {
             std::fprintf(stderr, "no report written\n");
@@ -265,10 +250,10 @@ int main(int argc, char** argv) {
             area.setActiveSubWindow(sub);
             auto* w = static_cast<TfrmProbTipo*>(sub->widget());
             QApplication::processEvents();
-            wizardroad::Follow(w, wideCulvert);
-            wizardroad::Type(w, "edtSediDiam90N3", "3");
-            wizardroad::Type(w, "edtSediAnguRepo", "29");
-            wizardroad::Click(w, "btnN3");
+            taldor::testing::Follow(w, wideCulvert);
+            taldor::testing::Type(w, "edtSediDiam90N3", "3");
+            taldor::testing::Type(w, "edtSediAnguRepo", "29");
+            taldor::testing::Click(w, "btnN3");
             auto* pages = w->findChild<QTabWidget*>("pgReplanteo");
             QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
                               pages->tabBar()->tabRect(5).center());

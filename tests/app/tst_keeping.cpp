@@ -30,8 +30,8 @@
 #include "app/untMain.h"
 #include "library/CaseLibrary.h"
 #include "output/ScourChart.h"
-#include "tests/app/ShellTestSupport.h"
-#include "tests/wizard/WindowDriver.h"
+#include "tests/support/QtTestGuards.h"
+#include "tests/support/WindowDriver.h"
 
 namespace {
 
@@ -54,11 +54,11 @@ struct Screen {
 
 }  // namespace
 
-class TestKeeping : public QObject, public windowtest::WindowDriver {
+class TestKeeping : public QObject, public taldor::testing::WindowDriver {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        taldor::test::FailOnWarnings();
+        taldor::testing::FailOnQtWarnings();
         QVERIFY(m_dir.isValid());
         m_path = m_dir.filePath(QStringLiteral("%1.sqlite").arg(++m_count));
         startModalSeam();
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(m_frame->caseLibrary()->insert(r));
         messages().clear();
         m_w = m_frame->openRecord(r);
-        QCOMPARE(messages(), QStringList{windowtest::kNonCohesive});
+        QCOMPARE(messages(), QStringList{taldor::testing::kNonCohesive});
         QCOMPARE(m_modal->informativeTexts.last(),
                  QStringLiteral("Mean Diameter (d50) [mm]: at least 0.062 and less than 1.7e308"));
         QCOMPARE(current(), 0);
@@ -399,7 +399,7 @@ private:
         Settle();
         m_w = qobject_cast<TfrmProbTipo*>(m_area->activeSubWindow()->widget());
         QVERIFY(m_w);
-        follow(windowtest::RoadTo(code));
+        follow(taldor::testing::RoadTo(code));
         if (code != 211) click("btnN3");
         QCOMPARE(current(), 4);
     }

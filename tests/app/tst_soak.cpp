@@ -19,8 +19,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "app/untMain.h"
-#include "tests/app/ShellTestSupport.h"
-#include "tests/wizard/WindowDriver.h"
+#include "tests/support/QtTestGuards.h"
+#include "tests/support/WindowDriver.h"
 
 namespace {
 
@@ -49,11 +49,11 @@ QString ClassName(const QObject* o) {
 
 }  // namespace
 
-class TestSoak : public QObject, public windowtest::WindowDriver {
+class TestSoak : public QObject, public taldor::testing::WindowDriver {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        taldor::test::FailOnWarnings();
+        taldor::testing::FailOnQtWarnings();
         startModalSeam();
         m_modal->onDialog = [this](QDialog* dialog) { return answerDialog(dialog); };
         m_frame = std::make_unique<TMainForm>();
@@ -119,7 +119,7 @@ private:
         Settle();
         m_w = qobject_cast<TfrmProbTipo*>(m_area->activeSubWindow()->widget());
         QVERIFY(m_w);
-        follow(windowtest::RoadTo(code));
+        follow(taldor::testing::RoadTo(code));
         if (code != 211) click("btnN3");
         QCOMPARE(current(), 4);
         // The wide culvert's road passes the protection-length message; no fault is shown.

@@ -15,7 +15,7 @@
 
 #include "app/untAbrir.h"
 #include "library/CaseLibrary.h"
-#include "tests/app/ShellTestSupport.h"
+#include "tests/support/QtTestGuards.h"
 #include "ui/Modal.h"
 
 namespace {
@@ -75,7 +75,7 @@ void Click(TfrmAbrir& dialog, const char* name) {
 class TestOpenDialog : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { taldor::test::FailOnWarnings(); }
+    void init() { taldor::testing::FailOnQtWarnings(); }
     void cleanup() { TALDOR_VERIFY_NO_LEAK(); }
 
     void contents() {

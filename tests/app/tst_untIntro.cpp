@@ -10,7 +10,7 @@
 #include "app/JpegPicture.h"
 #include "app/untIntro.h"
 #include "compute/Version.h"
-#include "tests/app/ShellTestSupport.h"
+#include "tests/support/QtTestGuards.h"
 #include "ui/Modal.h"
 
 namespace {
@@ -48,7 +48,7 @@ QByteArray WithDimensions(quint16 height, quint16 width) {
 class TestIntro : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { taldor::test::FailOnWarnings(); }
+    void init() { taldor::testing::FailOnQtWarnings(); }
     void cleanup() { TALDOR_VERIFY_NO_LEAK(); }
 
     // A dialog's title bar offers the close button alone, whatever the window manager would

@@ -23,7 +23,7 @@
 #include "app/untMain.h"
 #include "app/untPict.h"
 #include "app/untProbDesc.h"
-#include "tests/app/ShellTestSupport.h"
+#include "tests/support/QtTestGuards.h"
 #include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
 
@@ -85,7 +85,7 @@ class TestFrame : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        taldor::test::FailOnWarnings();
+        taldor::testing::FailOnQtWarnings();
         m_dialogs.clear();
         m_modal = std::make_unique<taldor::ui::RecordingModalHandler>();
         m_modal->onDialog = [this](QDialog* dialog) {

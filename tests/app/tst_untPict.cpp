@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/untPict.h"
-#include "tests/app/ShellTestSupport.h"
+#include "tests/support/QtTestGuards.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ QStringList SymbolsOf(const QString& resource) {
 class TestPictures : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { taldor::test::FailOnWarnings(); }
+    void init() { taldor::testing::FailOnQtWarnings(); }
     void cleanup() { TALDOR_VERIFY_NO_LEAK(); }
 
     void window_data() {

@@ -11,25 +11,10 @@
 #include <memory>
 
 #include "app/untProbDesc.h"
-#include "tests/app/ShellTestSupport.h"
-#include "ui/FrameServices.h"
+#include "tests/support/QtTestGuards.h"
+#include "tests/support/RecordingFrame.h"
 
 namespace {
-
-class RecordingFrame : public taldor::ui::FrameServices {
-public:
-    void fileNew() override { calls << QStringLiteral("fileNew"); }
-    void fileOpen() override { calls << QStringLiteral("fileOpen"); }
-    void fileExit() override { calls << QStringLiteral("fileExit"); }
-    void helpAbout() override { calls << QStringLiteral("helpAbout"); }
-    void helpDescription() override { calls << QStringLiteral("helpDescription"); }
-    void openPicture(const QString& windowClass, QWidget* owner) override {
-        calls << QStringLiteral("openPicture ") + windowClass;
-        owners << owner;
-    }
-    QStringList calls;
-    QList<QWidget*> owners;
-};
 
 QStringList LabelTexts(const QWidget* page) {
     QStringList texts;
@@ -43,8 +28,8 @@ class TestDescription : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        taldor::test::FailOnWarnings();
-        m_frame = std::make_unique<RecordingFrame>();
+        taldor::testing::FailOnQtWarnings();
+        m_frame = std::make_unique<taldor::testing::RecordingFrame>();
         m_window = std::make_unique<TfrmProbDesc>(m_frame.get());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -264,7 +249,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<RecordingFrame> m_frame;
+    std::unique_ptr<taldor::testing::RecordingFrame> m_frame;
     std::unique_ptr<TfrmProbDesc> m_window;
 };
 

@@ -91,7 +91,7 @@ private Q_SLOTS:
     void init() { taldor::testing::FailOnQtWarnings(); }
     void cleanup() {
         QLocale::setDefault(QLocale::c());
-        QVERIFY2(!taldor::testing::TopLevelWidgetsLeft(), "a top-level widget leaked");
+        TALDOR_VERIFY_NO_LEAK();
     }
 
     void jetProblemsAfterARealCalculation_data();

@@ -98,9 +98,7 @@ class TestScourChart : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { taldor::testing::FailOnQtWarnings(); }
-    void cleanup() {
-        QVERIFY2(!taldor::testing::TopLevelWidgetsLeft(), "a top-level widget leaked");
-    }
+    void cleanup() { TALDOR_VERIFY_NO_LEAK(); }
 
     void presentationBeforeAnyCalculation();
     void plungingJetFillsTwoSeriesOnceEach();

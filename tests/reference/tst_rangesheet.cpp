@@ -32,9 +32,7 @@ class TestRangeSheet : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { taldor::testing::FailOnQtWarnings(); }
-    void cleanup() {
-        QVERIFY2(!taldor::testing::TopLevelWidgetsLeft(), "a top-level widget leaked");
-    }
+    void cleanup() { TALDOR_VERIFY_NO_LEAK(); }
 
     void sheetsCaptionsAndCells_data();
     void sheetsCaptionsAndCells();

@@ -33,34 +33,32 @@
 #include "compute/BoxHelp.h"
 #include "compute/PageRows.h"
 #include "output/ResultsPageView.h"
-#include "tests/wizard/WindowDriver.h"
+#include "tests/support/QtTestGuards.h"
+#include "tests/support/WindowDriver.h"
 #include "wizard/untProbTipo.h"
 
-using windowtest::kInvalid;
-using windowtest::kNonCohesive;
-using windowtest::kTooShort;
-using windowtest::Road;
-using windowtest::RoadTo;
+using taldor::testing::kInvalid;
+using taldor::testing::kNonCohesive;
+using taldor::testing::kTooShort;
+using taldor::testing::Road;
+using taldor::testing::RoadTo;
 
-Q_DECLARE_METATYPE(windowtest::Road)
+Q_DECLARE_METATYPE(taldor::testing::Road)
 
-class TestProbTipo : public QObject, protected windowtest::WindowDriver {
+class TestProbTipo : public QObject, protected taldor::testing::WindowDriver {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        windowtest::DropPlatformNotices();
-        startModalSeam();
-    }
+    void initTestCase() { startModalSeam(); }
     void cleanupTestCase() { stopModalSeam(); }
     void init() {
-        QTest::failOnWarning(QRegularExpression(".*"));
+        taldor::testing::FailOnQtWarnings();
         m_modal->messages.clear();
-        m_frame.calls.clear();
+        m_frame.clear();
     }
     void cleanup() {
         closeWindows();
-        QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level widget outlived its test");
+        TALDOR_VERIFY_NO_LEAK();
     }
 
     void newWindowShowsGlobalDataOnly() {
@@ -803,6 +801,7 @@ private Q_SLOTS:
         QCOMPARE(results->parentWidget(), get("tbshProblema"));
         Q_EMIT results->pictureClicked("TfrmPictPCZ");
         QCOMPARE(m_frame.calls, QStringList{"openPicture TfrmPictPCZ"});
+        QCOMPARE(m_frame.owners, QList<QWidget*>{nullptr});  // a picture of its own
     }
 
     void rangeButtonWithoutSheet() {

@@ -32,10 +32,11 @@
 #include "output/ResultsPageView.h"
 #include "output/ScourChart.h"
 #include "output/untObservaciones.h"
-#include "tests/wizard/WindowDriver.h"
+#include "tests/support/QtTestGuards.h"
+#include "tests/support/WindowDriver.h"
 
-using windowtest::kTooShort;
-using windowtest::RoadTo;
+using taldor::testing::kTooShort;
+using taldor::testing::RoadTo;
 
 namespace {
 
@@ -135,7 +136,7 @@ QStringList PdfLines(const QString& pdf) {
 
 Q_DECLARE_METATYPE(const WindowCase*)
 
-class TestProbTipoResults : public QObject, protected windowtest::WindowDriver {
+class TestProbTipoResults : public QObject, protected taldor::testing::WindowDriver {
     Q_OBJECT
 
 private:
@@ -212,20 +213,17 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        windowtest::DropPlatformNotices();
-        startModalSeam();
-    }
+    void initTestCase() { startModalSeam(); }
     void cleanupTestCase() { stopModalSeam(); }
     void init() {
-        QTest::failOnWarning(QRegularExpression(".*"));
+        taldor::testing::FailOnQtWarnings();
         m_modal->messages.clear();
         m_modal->onDialog = nullptr;
-        m_frame.calls.clear();
+        m_frame.clear();
     }
     void cleanup() {
         closeWindows();
-        QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level widget outlived its test");
+        TALDOR_VERIFY_NO_LEAK();
     }
 
     // The Results page of each case as the user reads it: title, rows with their captions,
@@ -438,7 +436,7 @@ private Q_SLOTS:
     void imageButtonsOpenThePictures() {
         QFETCH(const WindowCase*, c);
         calculate(*c);
-        m_frame.calls.clear();
+        m_frame.clear();
         click("bbtnShowPUno", true);
         QStringList expected = {QString("openPicture ") + c->picture1};
         if (c->picture2) {
@@ -449,6 +447,7 @@ private Q_SLOTS:
             QVERIFY(!one.intersects(two));
         }
         QCOMPARE(m_frame.calls, expected);
+        QCOMPARE(m_frame.owners, QList<QWidget*>(expected.size(), nullptr));
     }
 
     void slopesButtonOpensTheLimitingSlopes_data() {
