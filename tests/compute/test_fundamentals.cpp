@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "compute/CheckedMath.h"
 #include "compute/FixedFormat.h"
@@ -212,16 +214,33 @@ TEST(Fundamentals, TypicalFaultsStopWithTheirMessage) {
     }
 }
 
-TEST(ProblemState, FieldListCoversEveryRealField) {
-    // Every double of the record appears once in the list (sizes match: the record holds the
-    // five classification fields besides the doubles).
-    EXPECT_EQ(RealFields().size(), 78u);
-    ProblemState s;
-    int i = 0;
-    for (const RealField& f : RealFields()) s.*(f.member) = ++i;
-    std::set<double> seen;
-    for (const RealField& f : RealFields()) seen.insert(s.*(f.member));
-    EXPECT_EQ(seen.size(), RealFields().size());
+TEST(ProblemState, FieldListCoversEveryField) {
+    // The record is the five classification fields packed into its first bytes, then doubles
+    // only. The listed doubles, in list order, must lie one after the other from there to the
+    // record's end. A field added to the record but not to the list, of any type and anywhere,
+    // leaves a gap between two listed doubles, moves the first of them or makes the record
+    // larger, and fails here.
+    static_assert(std::is_standard_layout_v<ProblemState>);
+    std::size_t expected = 0;
+    const auto next = [&expected](std::size_t offset, std::size_t size, const char* name) {
+        EXPECT_EQ(offset, expected) << name;
+        expected = offset + size;
+    };
+    const ProblemState s;
+    next(offsetof(ProblemState, ProbCodi), sizeof s.ProbCodi, "ProbCodi");
+    next(offsetof(ProblemState, ClasFeno), sizeof s.ClasFeno, "ClasFeno");
+    next(offsetof(ProblemState, ClasObst), sizeof s.ClasObst, "ClasObst");
+    next(offsetof(ProblemState, ClasChor), sizeof s.ClasChor, "ClasChor");
+    next(offsetof(ProblemState, ClasPlatSufi), sizeof s.ClasPlatSufi, "ClasPlatSufi");
+    const auto* base = reinterpret_cast<const char*>(&s);
+    for (const RealField& f : RealFields()) {
+        const auto* field = reinterpret_cast<const char*>(&(s.*(f.member)));
+        next(static_cast<std::size_t>(field - base), sizeof(double), f.name);
+    }
+    EXPECT_EQ(sizeof(ProblemState), expected);
+    // Each name once.
+    std::set<std::string> names;
+    for (const RealField& f : RealFields()) EXPECT_TRUE(names.insert(f.name).second) << f.name;
 }
 
 }  // namespace
