@@ -1,6 +1,7 @@
 // The catalogue of input boxes and their exit check.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -107,6 +108,56 @@ TEST(BoxCatalogue, NamesAndDefaults) {
     EXPECT_EQ(UnitLabelName(Box::AguaDens), "lblAguaDensUnid");
     EXPECT_FALSE(BoxFromEditName("edtNothing").has_value());
     EXPECT_FALSE(BoxFromEditName("AguaDens").has_value());
+}
+
+// The texts of every box as the window shows them: caption (for the two roughness boxes, the
+// caption of their option), default text and unit.
+TEST(BoxCatalogue, CaptionsDefaultsAndUnits) {
+    const char* const rows[][4] = {
+        {"AguaDens", "Density", "1000", "[kg/m^3]"},
+        {"AguaTemp", "Ambient Temperature", "20", "[°C]"},
+        {"SediDensMate", "Density", "2650", "[kg/m^3]"},
+        {"SediDiamMedi", "Mean Diameter (d50)", "85", "[mm]"},
+        {"ForzAcelGrav", "Acceleration of Gravity", "9.81", "[m/s^2]"},
+        {"FlujCaud", "Discharge", "3000", "[m^3/s]"},
+        {"CaucAnchCauc", "Width", "500", "[m]"},
+        {"CaucCoefMannCauc", "Manning Coefficient", "0.032", "[m^(1/3)/s]"},
+        {"AltuRugoCauc", "Roughness Height", "235", "[mm]"},
+        {"FlujTiraRest", "Downstream water depth", "1.2", "[m]"},
+        {"EstrAltuSaltFond", "Bottom jump", "0.75", "[m]"},
+        {"EstrLongPlat", "Length of bed protection", "8.75", "[m]"},
+        {"EstrAltuAper", "Opening height", "0.45", "[m]"},
+        {"EstrLongEstr", "Longitudinal extension", "8.75", "[m]"},
+        {"EstrAnchEstr", "Transversal extension", "250", "[m]"},
+        {"EstrAnchPila", "Pier width", "5", "[m]"},
+        {"EstrLongPila", "Pier length", "5", "[m]"},
+        {"EstrDiamAper", "Opening diameter", "1", "[m]"},
+        {"EstrCantAper", "Number of openings", "250", "[-]"},
+        {"CaucPoro", "Porosity", "0.4", "[m]"},
+        {"EstrCoefMannPlat", "Manning coef. of protection", "0.032", "[m^(1/3)/s]"},
+        {"SediDiam90N3", "Diameter 90% (d90)", "250", "[mm]"},
+        {"SediAnguRepo", "Angle of repose", "", "[º]"},
+        {"FlujDifeCargRest", "Diff. head in/ level out", "2.77", "[m]"},
+        {"FlujAnguChorSupeLibr", "Angle jet/free surface", "45", "[º]"},
+        {"SediDiam84N3", "Diameter 84% (d84)", "200", "[mm]"},
+        {"EstrFactFormKs", "Shape factor", "", "[-]"},
+        {"EstrFactGrup", "Group factor", "", "[-]"},
+        {"EstrAnguAtaq", "Angle of attack", "0", "[º]"},
+        {"EstrFactCurv", "Curvature factor", "", "[-]"},
+        {"EstrFactAngu", "Angle factor", "", "[-]"},
+        {"EstrFactPoro", "Porosity factor", "", "[-]"},
+        {"EstrFactFormKb", "Shape factor", "", "[-]"},
+        {"EstrFactFormKl", "Shape factor", "", "[-]"},
+    };
+    ASSERT_EQ(std::size(rows), static_cast<std::size_t>(kBoxCount));
+    for (const auto& r : rows) {
+        const auto box = BoxFromEditName(std::string("edt") + r[0]);
+        ASSERT_TRUE(box) << r[0];
+        const BoxInfo& info = Info(*box);
+        EXPECT_STREQ(info.caption, r[1]) << r[0];
+        EXPECT_STREQ(info.defaultText, r[2]) << r[0];
+        EXPECT_STREQ(info.unit, r[3]) << r[0];
+    }
 }
 
 TEST(BoxCatalogue, ClassificationInputsInvalidateLaterPages) {

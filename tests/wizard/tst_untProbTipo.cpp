@@ -94,45 +94,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("unit");
-        const char* rows[][4] = {
-            {"AguaDens", "Density", "1000", "[kg/m^3]"},
-            {"AguaTemp", "Ambient Temperature", "20", "[°C]"},
-            {"SediDensMate", "Density", "2650", "[kg/m^3]"},
-            {"SediDiamMedi", "Mean Diameter (d50)", "85", "[mm]"},
-            {"ForzAcelGrav", "Acceleration of Gravity", "9.81", "[m/s^2]"},
-            {"FlujCaud", "Discharge", "3000", "[m^3/s]"},
-            {"CaucAnchCauc", "Width", "500", "[m]"},
-            {"CaucCoefMannCauc", "", "0.032", "[m^(1/3)/s]"},
-            {"AltuRugoCauc", "", "235", "[mm]"},
-            {"FlujTiraRest", "Downstream water depth", "1.2", "[m]"},
-            {"EstrAltuSaltFond", "Bottom jump", "0.75", "[m]"},
-            {"EstrLongPlat", "Length of bed protection", "8.75", "[m]"},
-            {"EstrAltuAper", "Opening height", "0.45", "[m]"},
-            {"EstrLongEstr", "Longitudinal extension", "8.75", "[m]"},
-            {"EstrAnchEstr", "Transversal extension", "250", "[m]"},
-            {"EstrAnchPila", "Pier width", "5", "[m]"},
-            {"EstrLongPila", "Pier length", "5", "[m]"},
-            {"EstrDiamAper", "Opening diameter", "1", "[m]"},
-            {"EstrCantAper", "Number of openings", "250", "[-]"},
-            {"CaucPoro", "Porosity", "0.4", "[m]"},
-            {"EstrCoefMannPlat", "Manning coef. of protection", "0.032", "[m^(1/3)/s]"},
-            {"SediDiam90N3", "Diameter 90% (d90)", "250", "[mm]"},
-            {"SediAnguRepo", "Angle of repose", "", "[º]"},
-            {"FlujDifeCargRest", "Diff. head in/ level out", "2.77", "[m]"},
-            {"FlujAnguChorSupeLibr", "Angle jet/free surface", "45", "[º]"},
-            {"SediDiam84N3", "Diameter 84% (d84)", "200", "[mm]"},
-            {"EstrFactFormKs", "Shape factor", "", "[-]"},
-            {"EstrFactGrup", "Group factor", "", "[-]"},
-            {"EstrAnguAtaq", "Angle of attack", "0", "[º]"},
-            {"EstrFactCurv", "Curvature factor", "", "[-]"},
-            {"EstrFactAngu", "Angle factor", "", "[-]"},
-            {"EstrFactPoro", "Porosity factor", "", "[-]"},
-            {"EstrFactFormKb", "Shape factor", "", "[-]"},
-            {"EstrFactFormKl", "Shape factor", "", "[-]"},
-        };
-        for (const auto& r : rows) {
-            QTest::newRow(r[0]) << QString(r[0]) << QString::fromUtf8(r[1])
-                                << QString::fromUtf8(r[2]) << QString::fromUtf8(r[3]);
+        // The texts come from the box catalogue of the core, whose own test holds them.
+        for (const taldor::BoxInfo& info : taldor::BoxCatalogue()) {
+            const bool option =
+                info.box == taldor::Box::CaucCoefMannCauc || info.box == taldor::Box::AltuRugoCauc;
+            QTest::newRow(info.stem)
+                << QString(info.stem) << (option ? QString() : QString::fromUtf8(info.caption))
+                << QString::fromUtf8(info.defaultText) << QString::fromUtf8(info.unit);
         }
     }
     void boxesCarryTheirTexts() {
