@@ -138,42 +138,16 @@ CaseInput CaseOfWindow(const ProblemWizard& wizard, const WizardView& view) {
 }
 
 Json ReplayCase(ProblemWizard& w, WizardView& view, const CaseInput& c) {
-    for (const auto& [box, text] : c.boxes) {
-        const ExitVerdict verdict = CheckBoxText(box, text);
-        if (!verdict.accepted) {
-            view.showRefusal(verdict.message, verdict.detail);
-            return {
-                {"box", EditName(box)}, {"message", verdict.message}, {"detail", verdict.detail}};
-        }
-        view.setBoxText(box, text);
+    const RoadOutcome outcome = FollowCase(w, view, c);
+    if (outcome.stop == RoadOutcome::Stop::None) return nullptr;
+    if (outcome.stop == RoadOutcome::Stop::Refused && outcome.box) {
+        return {{"box", EditName(*outcome.box)},
+                {"message", outcome.message},
+                {"detail", outcome.detail}};
     }
-
-    Json error = nullptr;
-    const auto failed = [&w, &error] {
-        const auto& e = w.lastError();
-        if (e.kind == ProblemWizard::CommandError::Kind::None) return false;
-        if (e.kind == ProblemWizard::CommandError::Kind::Refused && e.box) {
-            error = {{"box", EditName(*e.box)}, {"message", e.message}, {"detail", e.detail}};
-        } else {
-            error = {{"message", e.message}};
-            // The input behind a floating-point fault, and the reason.
-            if (!e.detail.empty()) error["detail"] = e.detail;
-        }
-        return true;
-    };
-    if (c.byHeight) w.chooseRoughness(true);
-    w.btnN0Click();
-    w.btnContAfue01Click(c.phenomenon);
-    w.btnN1Click();
-    w.btnContAfue12Click(c.obstacle);
-    if (failed()) return error;
-    w.btnN2Click();
-    if (failed()) return error;
-    if (w.questionVisible(Question::Rg000)) w.btnContAfue23Click(c.jet);
-    if (w.activePage() == Page::Nivel3) {
-        w.btnN3Click();
-        failed();
-    }
+    Json error = {{"message", outcome.message}};
+    // The input behind a floating-point fault, and the reason.
+    if (!outcome.detail.empty()) error["detail"] = outcome.detail;
     return error;
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "compute/CaseRoad.h"
 #include "compute/InputBoxes.h"
 #include "compute/ProblemWizard.h"
 
@@ -17,13 +18,9 @@ namespace taldor::cli {
 
 using Json = nlohmann::ordered_json;
 
-struct CaseInput {
-    int phenomenon = 0;  // item chosen in "Dominant phenomenon"
-    int obstacle = 0;    // item chosen in the obstacle question
-    int jet = 0;         // item chosen in "Jet", read only when that question is asked
-    bool byHeight = false;
-    std::vector<std::pair<Box, std::string>> boxes;  // in the order given
-    // Case files and the library carry these; the calculation ignores them.
+// A case of the core's road (compute/CaseRoad.h), with what case files and the library carry
+// besides; the calculation ignores those.
+struct CaseInput : Case {
     std::optional<std::string> name;
     std::optional<std::string> observations;
 };
@@ -46,10 +43,9 @@ Json CaseJson(const CaseInput& c);
 // every box, empty ones included, in catalogue order.
 CaseInput CaseOfWindow(const ProblemWizard& wizard, const WizardView& view);
 
-// The road of a case through a new window: every box is given its text after its exit check (a
-// refusal shows its message and ends the road), then the answers, the Structure Data "Continue"
-// with its protection test, the jet answer when asked, and the Calculation. Returns null when
-// the road went through, else {"box", "message"} for a refused box or {"message"} for a fault.
+// The core's road of a case through a new window (FollowCase), its outcome as JSON: null when
+// the road went through, else {"box", "message"} for a refused box or {"message"} for an
+// inactive branch or a fault.
 Json ReplayCase(ProblemWizard& wizard, WizardView& view, const CaseInput& c);
 
 }  // namespace taldor::cli

@@ -25,20 +25,20 @@ RoadOutcome Outcome(const ProblemWizard::CommandError& e) {
     }
     out.message = e.message;
     out.box = e.box;
+    out.detail = e.detail;
     return out;
 }
 
 }  // namespace
 
-RoadOutcome FollowCase(RecordedWindow& window, const Case& c, RoadEnd end) {
-    ProblemWizard& w = window.wizard;
+RoadOutcome FollowCase(ProblemWizard& w, WizardView& view, const Case& c, RoadEnd end) {
     for (const auto& [box, text] : c.boxes) {
         const ExitVerdict verdict = CheckBoxText(box, text);
         if (!verdict.accepted) {
-            window.view.showMessage(verdict.message);
-            return {RoadOutcome::Stop::Refused, verdict.message, box};
+            view.showRefusal(verdict.message, verdict.detail);
+            return {RoadOutcome::Stop::Refused, verdict.message, box, verdict.detail};
         }
-        window.view.setBoxText(box, text);
+        view.setBoxText(box, text);
     }
     if (c.byHeight) w.chooseRoughness(true);
     w.btnN0Click();
@@ -56,6 +56,10 @@ RoadOutcome FollowCase(RecordedWindow& window, const Case& c, RoadEnd end) {
     if (w.activePage() != Page::Nivel3) return {};
     w.btnN3Click();
     return Outcome(w.lastError());
+}
+
+RoadOutcome FollowCase(RecordedWindow& window, const Case& c, RoadEnd end) {
+    return FollowCase(window.wizard, window.view, c, end);
 }
 
 RoadOutcome Recalculate(RecordedWindow& window, const std::vector<BoxText>& boxes) {

@@ -3,10 +3,11 @@
 //
 // A case is what a user types and answers in a new calculation window: the answers of the
 // decision tree, the roughness option and the texts of the boxes. FollowCase drives it through a
-// window's behaviour (RecordedWindow, without widgets) in the order a user goes:
+// window's behaviour (ProblemWizard, under the Qt window or a RecordedWindow without widgets) in
+// the order a user goes:
 //
 //   1. every box named in the case gets its text, each text first judged by the box's exit
-//      check (a refusal shows its message and ends the road). The texts are all in place before
+//      check (a refusal shows its message, with the values the box accepts, and ends the road). The texts are all in place before
 //      the first answer, as in a window whose boxes were filled before anything was pressed:
 //      the commands below read them;
 //   2. "Roughness Height" is chosen when the case asks for it;
@@ -38,11 +39,11 @@ namespace taldor {
 using BoxText = std::pair<Box, std::string>;
 
 struct Case {
-    int phenomenon = 0;  // item chosen in "Dominant phenomenon": 0, 1, 2
-    int obstacle = 0;    // item chosen in the obstacle question: 0, 1
-    int jet = 0;         // item chosen in "Jet": 0, 1; read only when that question is asked
+    int phenomenon = 0;     // item chosen in "Dominant phenomenon": 0, 1, 2
+    int obstacle = 0;       // item chosen in the obstacle question: 0, 1
+    int jet = 0;            // item chosen in "Jet": 0, 1; read only when that question is asked
     bool byHeight = false;  // "Roughness Height" chosen instead of Manning's coefficient
-    std::vector<BoxText> boxes;      // in the order typed; a box not named keeps its default text
+    std::vector<BoxText> boxes;  // in the order typed; a box not named keeps its default text
 };
 
 // How far FollowCase goes.
@@ -68,10 +69,16 @@ struct RoadOutcome {
     Stop stop = Stop::None;
     std::string message;     // the message the window showed, "" for None and PageHidden
     std::optional<Box> box;  // the refused box; for PageHidden, the box whose page it is
+    std::string detail;      // the message's second line: what a refused box accepts, or the
+                             // input behind a fault ("" when there is none)
 };
 
-// Drives `c` through `window`, a window just opened (default texts, nothing answered), up to
-// `end`. Every message the window shows is in window.view.messages().
+// Drives `c` through a window just opened (default texts, nothing answered), up to `end`: its
+// behaviour `wizard` and its view `view` (the Qt window, or a RecordingView).
+RoadOutcome FollowCase(ProblemWizard& wizard, WizardView& view, const Case& c,
+                       RoadEnd end = RoadEnd::Calculation);
+// The same through a window without widgets; every message it shows is in
+// window.view.messages().
 RoadOutcome FollowCase(RecordedWindow& window, const Case& c, RoadEnd end = RoadEnd::Calculation);
 
 // From a window that has been calculated: types each text on its box's page (the page selected,

@@ -20,31 +20,12 @@
 #include "compute/RecordingView.h"
 #include "library/CaseLibrary.h"
 #include "library/WindowCase.h"
+#include "tests/support/QtTestGuards.h"
+#include "tests/support/RecordingFrame.h"
 #include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
 
 namespace {
-
-QtMessageHandler g_defaultHandler = nullptr;
-void DropPlatformNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text != "This plugin does not support propagateSizeHints()")
-        g_defaultHandler(type, context, text);
-}
-
-class LibraryFrame final : public taldor::ui::FrameServices {
-public:
-    explicit LibraryFrame(taldor::library::CaseLibrary* library) : m_library(library) {}
-    void fileNew() override {}
-    void fileOpen() override {}
-    void fileExit() override {}
-    void helpAbout() override {}
-    void helpDescription() override {}
-    void openPicture(const QString&, QWidget*) override {}
-    taldor::library::CaseLibrary* caseLibrary() override { return m_library; }
-
-private:
-    taldor::library::CaseLibrary* m_library;
-};
 
 // Processor time of this thread, in milliseconds: the program's own work, whatever else the
 // machine is doing.
@@ -104,7 +85,7 @@ std::vector<taldor::library::CaseRecord> ModelCases() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_defaultHandler = qInstallMessageHandler(DropPlatformNotice);
+    taldor::testing::QuietPlatformNotices();
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
     taldor::ui::RecordingModalHandler modal;
     modal.onDialog = [](QDialog*) { return int(QDialog::Rejected); };
@@ -157,7 +138,8 @@ int main(int argc, char** argv) {
     std::printf("Open dialog over a library of %d calculations\n", count);
     Report("Open dialog listing the library, shown", listing, listingCpu, 200);
 
-    LibraryFrame frame(&library);
+    taldor::testing::RecordingFrame frame;
+    frame.library = &library;
     std::vector<double> opening;
     std::vector<double> openingCpu;
     std::vector<double> saving;

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "library/CaseLibrary.h"
+#include "tests/support/QtTestGuards.h"
 
 using taldor::library::CaseLibrary;
 using taldor::library::CaseRecord;
@@ -66,7 +67,7 @@ class TestCaseLibrary : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        taldor::testing::FailOnQtWarnings();
         QVERIFY(m_dir.isValid());
     }
 
