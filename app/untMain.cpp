@@ -42,6 +42,30 @@ QList<QMdiSubWindow*> OpenSubWindows(const QMdiArea* area) {
     return open;
 }
 
+// The open windows that are not minimised share the workspace equally, laid out along
+// `direction` (Qt::Horizontal: side by side), each as deep as the workspace across it; a
+// maximised one is shown normal first.
+void Tile(QMdiArea* workspace, Qt::Orientation direction) {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : OpenSubWindows(workspace))
+        if (!sub->isMinimized()) windows << sub;
+    if (windows.isEmpty()) return;
+    const QRect area = workspace->viewport()->rect();
+    const bool sideBySide = direction == Qt::Horizontal;
+    const int length = sideBySide ? area.width() : area.height();
+    const int share = std::max(1, length / static_cast<int>(windows.size()));
+    int at = 0;
+    for (QMdiSubWindow* sub : windows) {
+        if (sub->isMaximized()) sub->showNormal();
+        if (sideBySide) {
+            sub->setGeometry(at, 0, share, area.height());
+        } else {
+            sub->setGeometry(0, at, area.width(), share);
+        }
+        at += share;
+    }
+}
+
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -345,34 +369,12 @@ void TMainForm::WindowCascade1Execute() {
 
 // One above the other, each as wide as the workspace.
 void TMainForm::WindowTileHorizontal1Execute() {
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* sub : OpenSubWindows(m_workspace))
-        if (!sub->isMinimized()) windows << sub;
-    if (windows.isEmpty()) return;
-    const QRect area = m_workspace->viewport()->rect();
-    const int height = std::max(1, area.height() / static_cast<int>(windows.size()));
-    int top = 0;
-    for (QMdiSubWindow* sub : windows) {
-        if (sub->isMaximized()) sub->showNormal();
-        sub->setGeometry(0, top, area.width(), height);
-        top += height;
-    }
+    Tile(m_workspace, Qt::Vertical);
 }
 
 // Side by side, each as high as the workspace.
 void TMainForm::WindowTileVertical1Execute() {
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* sub : OpenSubWindows(m_workspace))
-        if (!sub->isMinimized()) windows << sub;
-    if (windows.isEmpty()) return;
-    const QRect area = m_workspace->viewport()->rect();
-    const int width = std::max(1, area.width() / static_cast<int>(windows.size()));
-    int left = 0;
-    for (QMdiSubWindow* sub : windows) {
-        if (sub->isMaximized()) sub->showNormal();
-        sub->setGeometry(left, 0, width, area.height());
-        left += width;
-    }
+    Tile(m_workspace, Qt::Horizontal);
 }
 
 void TMainForm::destroyChildren() {

@@ -64,7 +64,7 @@ TEST(CaseRoad, InactiveBranchAndFaultEndTheRoad) {
 TEST(CaseRoad, RoughnessHeightIsChosenBeforeTheAnswers) {
     RecordedWindow w;
     Case c = CaseOf(1, 1, 0, {{Box::AltuRugoCauc, "235.0"}});
-    c.roughnessByHeight = true;
+    c.byHeight = true;
     EXPECT_EQ(FollowCase(w, c).stop, Stop::None);
     EXPECT_TRUE(w.wizard.roughnessByHeight());
     EXPECT_EQ(ResultsCode(w.wizard.state()), 22);
