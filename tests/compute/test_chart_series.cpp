@@ -10,7 +10,7 @@
 namespace taldor {
 namespace testing {
 // Test names show the road's problem code.
-void PrintTo(const CaseRoad& road, std::ostream* os) {
+void PrintTo(const NamedCase& road, std::ostream* os) {
     *os << road.name;
 }
 }  // namespace testing
@@ -18,8 +18,7 @@ void PrintTo(const CaseRoad& road, std::ostream* os) {
 namespace {
 
 using testing::AllRoads;
-using testing::CaseRoad;
-using testing::Drive;
+using testing::NamedCase;
 
 // Calculation again without any change of input: the Complementary Data tab, then Calculation
 // (the protected spur dike calculates from Structure Data).
@@ -38,11 +37,11 @@ double Depth(const ProblemState& s, int slot) {
     return depths[slot];
 }
 
-class EveryRoad : public ::testing::TestWithParam<CaseRoad> {};
+class EveryRoad : public ::testing::TestWithParam<NamedCase> {};
 
 TEST_P(EveryRoad, CalculationAgainShowsEachCurveOnce) {
     RecordedWindow window;
-    Drive(window, GetParam());
+    FollowCase(window, GetParam());
     std::array<SeriesState, kSlotCount> first;
     for (int k = 0; k < kSlotCount; ++k)
         first[static_cast<std::size_t>(k)] = window.wizard.series(k);
@@ -68,7 +67,7 @@ TEST_P(EveryRoad, CalculationAgainShowsEachCurveOnce) {
 // page) and stays below it; the live-bed curve of the confined vortex ends at the live-bed depth.
 TEST_P(EveryRoad, DrawnCurvesCarryTheirEquilibriumDepth) {
     RecordedWindow window;
-    Drive(window, GetParam());
+    FollowCase(window, GetParam());
     const ProblemState& s = window.wizard.state();
     const bool liveBedVortex = (s.ProbCodi == 111 || s.ProbCodi == 121) && IsLiveBed(s);
     for (int k = 0; k < kSlotCount; ++k) {
@@ -88,7 +87,7 @@ TEST_P(EveryRoad, DrawnCurvesCarryTheirEquilibriumDepth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, EveryRoad, ::testing::ValuesIn(AllRoads()),
-                         [](const ::testing::TestParamInfo<CaseRoad>& road) {
+                         [](const ::testing::TestParamInfo<NamedCase>& road) {
                              return std::string("Code") + road.param.name;
                          });
 
@@ -96,7 +95,7 @@ TEST(ChartSeries, WideCulvertAsymptotesAreTheTableDepths) {
     // Depths of the four formulae for the default wide culvert, from
     // tests/compute/reference/model_problems.py.
     RecordedWindow window;
-    Drive(window, testing::WideCulvertRoad());
+    FollowCase(window, testing::WideCulvertRoad());
     const double depths[] = {5.3832862666648875, 13.183310715919301, 14.095943710491783,
                              1.5386029411764708};
     for (int k = 0; k < kSlotCount; ++k) {
@@ -107,7 +106,7 @@ TEST(ChartSeries, WideCulvertAsymptotesAreTheTableDepths) {
 
 TEST(ChartSeries, InvalidationEmptiesCurvesAndAsymptotes) {
     RecordedWindow window;
-    Drive(window, testing::SpurDikeRoad());
+    FollowCase(window, testing::SpurDikeRoad());
     ASSERT_TRUE(window.wizard.series(0).equilibrium.has_value());
     ASSERT_TRUE(window.wizard.selectPage(Page::Nivel0));
     EXPECT_TRUE(window.type(Box::FlujCaud, "2500"));

@@ -445,7 +445,7 @@ namespace {
 // The spur dike with its four formulae, as shown after a calculation.
 void ShowSpurDike(ResultsPageView& page) {
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::SpurDikeRoad());
+    taldor::FollowCase(window, taldor::testing::SpurDikeRoad());
     page.showResults(*window.wizard.results());
     page.setProblemTitle(QString::fromStdString(window.wizard.problemTitle()));
 }

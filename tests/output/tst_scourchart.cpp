@@ -286,7 +286,7 @@ void TestScourChart::emptyingAndTheAxesFollowingTheData() {
 // back to linear, every point returns.
 void TestScourChart::logarithmicTimeAxis() {
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    taldor::FollowCase(window, taldor::testing::PlungingJetRoad());
     ScourChart chart;
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
@@ -352,7 +352,7 @@ void TestScourChart::fewPointsAreMarked() {
 
 void TestScourChart::wheelZoomsAndResetShowsEverything() {
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    taldor::FollowCase(window, taldor::testing::PlungingJetRoad());
     ScourChart chart;
     chart.resize(780, 340);
     chart.show();
@@ -397,7 +397,7 @@ void TestScourChart::pointUnderTheMouse() {
 
     // The line under the mouse names its formula and the point.
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    taldor::FollowCase(window, taldor::testing::PlungingJetRoad());
     ScourChart chart;
     chart.resize(780, 340);
     chart.show();
@@ -431,7 +431,7 @@ void TestScourChart::imageFiles() {
     QFETCH(bool, svg);
     QTemporaryDir dir;
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::SpurDikeRoad());
+    taldor::FollowCase(window, taldor::testing::SpurDikeRoad());
     ScourChart chart;
     chart.resize(780, 340);
     chart.show();
@@ -467,7 +467,7 @@ void TestScourChart::imageFiles() {
 // asymptotes show in their colours.
 void TestScourChart::paintedOnAnyDevice() {
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    taldor::FollowCase(window, taldor::testing::PlungingJetRoad());
     taldor::output::ChartContent content;
     for (int k = 0; k < 4; ++k)
         content.series[static_cast<std::size_t>(k)] = window.wizard.series(k);
@@ -494,7 +494,7 @@ void TestScourChart::paintedOnAnyDevice() {
     QVERIFY(count(QColor(0, 68, 136)) > 300);
     QCOMPARE(count(QColor(221, 170, 51)), 0);  // no third curve
     // Nothing but the temporary chart was made, and none is left.
-    QVERIFY(!taldor::testing::TopLevelWidgetsLeft());
+    QVERIFY(taldor::testing::LeakedTopLevels().isEmpty());
 }
 
 // "Save data…": every point of every drawn series as RFC 4180 CSV, numbers with a point even
@@ -505,7 +505,7 @@ void TestScourChart::dataFileReadsBack() {
     if (std::setlocale(LC_ALL, "es_ES.utf8")) QLocale::setDefault(QLocale(QLocale::Spanish));
     QTemporaryDir dir;
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::PlungingJetRoad());
+    taldor::FollowCase(window, taldor::testing::PlungingJetRoad());
     ScourChart chart;
     ShowAll(chart, window.wizard);
     SaveAnswer answer(dir.filePath("curves"));
@@ -533,7 +533,7 @@ void TestScourChart::dataFileReadsBack() {
 void TestScourChart::failedWritesLeaveNothing() {
     QTemporaryDir dir;
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, taldor::testing::StepRoad());
+    taldor::FollowCase(window, taldor::testing::StepRoad());
     ScourChart chart;
     ShowAll(chart, window.wizard);
     taldor::ui::RecordingModalHandler modal;
