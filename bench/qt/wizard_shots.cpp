@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
         // The same curves over a logarithmic time axis.
         Shot(QString("calculated_%1_graphic_log").arg(c.name), [&](TfrmProbTipo& w) {
             calculate(w);
-            auto* bar = static_cast<QTabWidget*>(Find(&w, "pgReplanteo"))->tabBar();
+            auto* bar = static_cast<QTabWidget*>(Child(&w, "pgReplanteo"))->tabBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
             Click(&w, "chkTiemLoga");
         });

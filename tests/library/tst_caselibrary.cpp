@@ -12,7 +12,6 @@
 #include <functional>
 
 #include "library/CaseLibrary.h"
-#include "tests/support/QtTestGuards.h"
 
 using taldor::library::CaseLibrary;
 using taldor::library::CaseRecord;
@@ -67,7 +66,7 @@ class TestCaseLibrary : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        taldor::testing::FailOnQtWarnings();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QVERIFY(m_dir.isValid());
     }
 
