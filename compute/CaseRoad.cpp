@@ -66,10 +66,10 @@ RoadOutcome Recalculate(RecordedWindow& window, const std::vector<BoxText>& boxe
     ProblemWizard& w = window.wizard;
     for (const auto& [box, text] : boxes) {
         // A box is typed into on its own page.
-        if (!w.selectPage(Info(box).page)) return {RoadOutcome::Stop::PageHidden, {}, box};
+        if (!w.selectPage(Info(box).page)) return {RoadOutcome::Stop::PageHidden, {}, box, {}};
         if (!window.type(box, text)) return Outcome(w.lastError());
     }
-    if (!w.selectPage(Page::Nivel3)) return {RoadOutcome::Stop::PageHidden, {}, std::nullopt};
+    if (!w.selectPage(Page::Nivel3)) return {RoadOutcome::Stop::PageHidden, {}, std::nullopt, {}};
     w.btnN3Click();
     return Outcome(w.lastError());
 }

@@ -7,9 +7,9 @@
 // the order a user goes:
 //
 //   1. every box named in the case gets its text, each text first judged by the box's exit
-//      check (a refusal shows its message, with the values the box accepts, and ends the road). The texts are all in place before
-//      the first answer, as in a window whose boxes were filled before anything was pressed:
-//      the commands below read them;
+//      check (a refusal shows its message, with the values the box accepts, and ends the
+//      road). The texts are all in place before the first answer, as in a window whose boxes
+//      were filled before anything was pressed: the commands below read them;
 //   2. "Roughness Height" is chosen when the case asks for it;
 //   3. "Dominant phenomenon", its answer, "Type of obstacle", its answer (an inactive branch
 //      ends the road);

@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     });
     Shot("warnings_22_no_active_formula", [](TfrmProbTipo& w) {
-        Follow(&w, {1, 1, -1, {}});
+        Follow(&w, {1, 1, -1, {}, {}});
         Click(&w, "btnN3");
     });
     return 0;

@@ -16,14 +16,20 @@
 #include "compute/RecordingView.h"
 #include "compute/ResultsRows.h"
 #include "compute/SlotOutputs.h"
-#include "tests/compute/ModelCase.h"
-#include "tests/compute/RoadCase.h"
+#include "tests/support/CaseRoads.h"
+#include "tests/support/ModelCase.h"
 
 namespace taldor {
 namespace {
 
-using testing::Follow;
-using testing::RoadCase;
+using testing::Named;
+using testing::NamedCase;
+
+// Follows the case to its Calculation; false when a box refuses one of its texts (the
+// Calculation's faults are compared, not refused).
+bool Follow(RecordedWindow& w, const Case& c) {
+    return FollowCase(w, c).stop != RoadOutcome::Stop::Refused;
+}
 
 // The depth the window's Results page shows for slot k, from its state.
 double ShownDepth(const ProblemWizard& w, int k) {
@@ -35,52 +41,38 @@ double ShownDepth(const ProblemWizard& w, int k) {
     return SlotDepth(s, k);
 }
 
-std::vector<RoadCase> Cases() {
-    std::vector<RoadCase> cases = {
-        {"Step", 0, 0, 1, false, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}},
-        {"PlungingJet", 0, 0, 0, false, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}},
-        {"WideCulvert", 0, 1, 0, false, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}}},
-        {"NarrowCulvert", 2, 0, 0, false, {}},
-        {"VortexJump", 0, 0, 0, false, {}},
-        {"VortexGate", 0, 1, 0, false, {{Box::EstrAltuAper, "0.3"}}},
-        {"VortexClearWater",
-         0,
-         0,
-         0,
-         false,
-         {{Box::FlujCaud, "1200"}, {Box::EstrAltuSaltFond, "1.02"}, {Box::EstrLongPlat, "6.2"}}},
-        {"SpurDike",
-         1,
-         0,
-         0,
-         false,
-         {{Box::EstrLongPlat, "0.5"},
-          {Box::EstrFactCurv, "1"},
-          {Box::EstrFactFormKs, "1"},
-          {Box::EstrFactAngu, "1"},
-          {Box::EstrFactPoro, "1"},
-          {Box::EstrFactFormKb, "1.5"},
-          {Box::EstrFactFormKl, "1.1"}}},
-        {"ProtectedSpurDike", 1, 0, 0, false, {}},
-        {"BridgePier",
-         1,
-         1,
-         0,
-         false,
-         {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}}},
-        {"BridgePierByHeight",
-         1,
-         1,
-         0,
-         true,
-         {{Box::EstrFactFormKs, "1"}, {Box::AltuRugoCauc, "40"}, {Box::SediAnguRepo, "32"}}},
+std::vector<NamedCase> Cases() {
+    std::vector<NamedCase> cases = {
+        Named("Step", 0, 0, 1, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}),
+        Named("PlungingJet", 0, 0, 0, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}),
+        Named("WideCulvert", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}}),
+        Named("NarrowCulvert", 2, 0, 0, {}),
+        Named("VortexJump", 0, 0, 0, {}),
+        Named("VortexGate", 0, 1, 0, {{Box::EstrAltuAper, "0.3"}}),
+        Named(
+            "VortexClearWater", 0, 0, 0,
+            {{Box::FlujCaud, "1200"}, {Box::EstrAltuSaltFond, "1.02"}, {Box::EstrLongPlat, "6.2"}}),
+        Named("SpurDike", 1, 0, 0,
+              {{Box::EstrLongPlat, "0.5"},
+               {Box::EstrFactCurv, "1"},
+               {Box::EstrFactFormKs, "1"},
+               {Box::EstrFactAngu, "1"},
+               {Box::EstrFactPoro, "1"},
+               {Box::EstrFactFormKb, "1.5"},
+               {Box::EstrFactFormKl, "1.1"}}),
+        Named("ProtectedSpurDike", 1, 0, 0, {}),
+        Named("BridgePier", 1, 1, 0,
+              {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}}),
+        Named("BridgePierByHeight", 1, 1, 0,
+              {{Box::EstrFactFormKs, "1"}, {Box::AltuRugoCauc, "40"}, {Box::SediAnguRepo, "32"}},
+              true),
     };
     // The worked model cases calculated once.
     for (const testing::ModelCase& m : testing::ModelCases()) {
         if (!m.later.empty()) continue;
-        RoadCase c{m.name, m.phenomenon, m.obstacle, 0, false, {}};
-        for (const testing::BoxText& b : m.boxes)
-            c.boxes.emplace_back(testing::BoxNamed(b.box), b.text);
+        NamedCase c;
+        static_cast<Case&>(c) = testing::RoadOf(m);
+        c.name = m.name;
         cases.push_back(std::move(c));
     }
     return cases;
@@ -109,7 +101,7 @@ void ExpectSameAsWindow(const RecordedWindow& w, const DepthModel& model, const 
 
 TEST(DepthEvaluation, GivesTheWindowsDepthsOnEveryModelProblem) {
     std::set<std::int32_t> codes;
-    for (const RoadCase& c : Cases()) {
+    for (const NamedCase& c : Cases()) {
         RecordedWindow w;
         ASSERT_TRUE(Follow(w, c)) << c.name;
         const auto model = DepthModel::FromWindow(w.wizard);
@@ -134,14 +126,14 @@ TEST(DepthEvaluation, GivesTheWindowsDepthsOnEveryModelProblem) {
 TEST(DepthEvaluation, GivesTheWindowsDepthsAndFaultsForVariedInputs) {
     std::mt19937_64 random(20261212);
     int compared = 0, faults = 0, changed = 0;
-    for (const RoadCase& c : Cases()) {
+    for (const NamedCase& c : Cases()) {
         RecordedWindow base;
         ASSERT_TRUE(Follow(base, c));
         const auto model = DepthModel::FromWindow(base.wizard);
         if (!model) continue;
         for (int n = 0; n < 60; ++n) {
             BoxValues values = model->values();
-            RoadCase varied = c;
+            Case varied = c;
             varied.boxes.clear();
             std::uniform_real_distribution<double> factor(-1.0, 1.0);
             for (Box box : model->inputs()) {
@@ -159,7 +151,7 @@ TEST(DepthEvaluation, GivesTheWindowsDepthsAndFaultsForVariedInputs) {
             RecordedWindow w;
             if (!Follow(w, varied)) continue;  // a value the box refuses
             const DepthResult r = model->evaluate(values);
-            const std::string what = c.name + " variation " + std::to_string(n);
+            const std::string what = std::string(c.name) + " variation " + std::to_string(n);
             if (r.stop != nullptr && std::string(r.stop) == kModelProblemChanged) {
                 EXPECT_NE(w.wizard.state().ProbCodi, model->code()) << what;
                 ++changed;

@@ -7,28 +7,24 @@
 #include <thread>
 
 #include "compute/Studies.h"
-#include "tests/compute/RoadCase.h"
+#include "tests/support/CaseRoads.h"
 
 namespace taldor {
 namespace {
 
-using testing::Follow;
-using testing::RoadCase;
+using testing::Named;
+using testing::NamedCase;
 
 // A bridge pier with its three formulae, the shape and group factors 1 and no attack angle.
-const RoadCase kPier{
-    "BridgePier",
-    1,
-    1,
-    0,
-    false,
-    {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}}};
+const NamedCase kPier =
+    Named("BridgePier", 1, 1, 0,
+          {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}});
 
 struct Calculated {
     RecordedWindow window;
     std::optional<DepthModel> model;
-    explicit Calculated(const RoadCase& c) {
-        EXPECT_TRUE(Follow(window, c));
+    explicit Calculated(const NamedCase& c) {
+        EXPECT_EQ(FollowCase(window, c).stop, RoadOutcome::Stop::None) << c.name;
         model = DepthModel::FromWindow(window.wizard);
         EXPECT_TRUE(model.has_value()) << c.name;
     }
@@ -115,7 +111,7 @@ TEST(Tornado, CsuChangesAsItsPowerLawSays) {
 // D (1 -+ 1.6449 0.1). The standard error of a sample quantile is sqrt(p (1 - p) / n) / phi(z_p)
 // standard deviations, 0.021 sigma at 5 % with 10,000 samples; four of them are allowed.
 TEST(MonteCarlo, PercentilesOfALinearFormulaMatchTheNormalOnes) {
-    RoadCase fast = kPier;
+    NamedCase fast = kPier;
     fast.boxes.emplace_back(Box::FlujCaud, "30000");  // U > Uc: Breusers' flat branch
     Calculated c(fast);
     MonteCarloSpec spec;
@@ -161,7 +157,7 @@ TEST(MonteCarlo, SameSeedSameNumbersWithOneOrTwoThreads) {
 // which it does above some discharge: with the discharge uniform over a range that straddles
 // it, the fraction of samples stopped is the fraction of the range above it.
 TEST(MonteCarlo, FaultingSamplesAreCountedByTheirText) {
-    Calculated c(RoadCase{"VortexJump", 0, 0, 0, false, {}});
+    Calculated c(Named("VortexJump", 0, 0, 0, {}));
     auto faults = [&c](double Q) {
         BoxValues v = c.model->values();
         v[static_cast<std::size_t>(Box::FlujCaud)] = Q;

@@ -13,8 +13,7 @@
 namespace taldor {
 namespace {
 
-using testing::CaseRoad;
-using testing::Drive;
+using testing::NamedCase;
 
 // ---- One value against a sheet's two cells ----------------------------------------------------
 
@@ -230,22 +229,19 @@ const Expected kNarrowCulvert[] = {
     {"TfrmRangPAGHoff", "Opening diameter", 0.5, RangeVerdict::Calibration, 0},
 };
 
-CaseRoad WideCulvertPrototype() {
-    return {"122",
-            0,
-            1,
-            0,
-            {{Box::FlujCaud, "50"},
-             {Box::CaucAnchCauc, "20"},
-             {Box::FlujTiraRest, "2"},
-             {Box::EstrLongPlat, "2"},
-             {Box::SediAnguRepo, "30"}}};
+NamedCase WideCulvertPrototype() {
+    return testing::Named("122", 0, 1, 0,
+                          {{Box::FlujCaud, "50"},
+                           {Box::CaucAnchCauc, "20"},
+                           {Box::FlujTiraRest, "2"},
+                           {Box::EstrLongPlat, "2"},
+                           {Box::SediAnguRepo, "30"}});
 }
 
 template <std::size_t N>
-void ExpectChecks(const CaseRoad& road, const Expected (&expected)[N]) {
+void ExpectChecks(const NamedCase& road, const Expected (&expected)[N]) {
     RecordedWindow w;
-    Drive(w, road);
+    FollowCase(w, road);
     ASSERT_TRUE(w.wizard.results()) << road.name;
     const auto& notes = w.wizard.results()->assessment.validity;
     ASSERT_EQ(notes.size(), N) << road.name;
@@ -268,7 +264,7 @@ void ExpectChecks(const CaseRoad& road, const Expected (&expected)[N]) {
 TEST(Validity, WideCulvertOfPrototypeSizeLiesOutsideEverySheet) {
     ExpectChecks(WideCulvertPrototype(), kWideCulvert);
     RecordedWindow w;
-    Drive(w, WideCulvertPrototype());
+    FollowCase(w, WideCulvertPrototype());
     const ResultsAssessment& a = w.wizard.results()->assessment;
     // Specific discharge: checked in m2/s, the sheet's "[l/s]" being a misprint.
     EXPECT_EQ(a.validity[3].unit, "m^2/s");
@@ -281,47 +277,41 @@ TEST(Validity, WideCulvertOfPrototypeSizeLiesOutsideEverySheet) {
 }
 
 TEST(Validity, PlungingJetOfLaboratorySize) {
-    ExpectChecks({"1122",
-                  0,
-                  0,
-                  0,
-                  {{Box::FlujCaud, "0.5"},
-                   {Box::CaucAnchCauc, "1"},
-                   {Box::SediDiamMedi, "1"},
-                   {Box::FlujTiraRest, "0.5"},
-                   {Box::EstrAltuSaltFond, "0.2"},
-                   {Box::EstrLongPlat, "0.5"},
-                   {Box::SediDiam90N3, "2"},
-                   {Box::SediAnguRepo, "30"},
-                   {Box::FlujDifeCargRest, "0.5"},
-                   {Box::FlujAnguChorSupeLibr, "45"}}},
+    ExpectChecks(testing::Named("1122", 0, 0, 0,
+                                {{Box::FlujCaud, "0.5"},
+                                 {Box::CaucAnchCauc, "1"},
+                                 {Box::SediDiamMedi, "1"},
+                                 {Box::FlujTiraRest, "0.5"},
+                                 {Box::EstrAltuSaltFond, "0.2"},
+                                 {Box::EstrLongPlat, "0.5"},
+                                 {Box::SediDiam90N3, "2"},
+                                 {Box::SediAnguRepo, "30"},
+                                 {Box::FlujDifeCargRest, "0.5"},
+                                 {Box::FlujAnguChorSupeLibr, "45"}}),
                  kPlungingJet);
 }
 
 TEST(Validity, PipeCulvert) {
-    ExpectChecks({"31",
-                  2,
-                  0,
-                  0,
-                  {{Box::FlujCaud, "1"},
-                   {Box::CaucAnchCauc, "10"},
-                   {Box::SediDiamMedi, "2"},
-                   {Box::FlujTiraRest, "0.61"},
-                   {Box::EstrDiamAper, "0.5"},
-                   {Box::EstrCantAper, "2"}}},
+    ExpectChecks(testing::Named("31", 2, 0, 0,
+                                {{Box::FlujCaud, "1"},
+                                 {Box::CaucAnchCauc, "10"},
+                                 {Box::SediDiamMedi, "2"},
+                                 {Box::FlujTiraRest, "0.61"},
+                                 {Box::EstrDiamAper, "0.5"},
+                                 {Box::EstrCantAper, "2"}}),
                  kNarrowCulvert);
 }
 
 TEST(Validity, OnlyActiveFormulaeWithASheetAreChecked) {
     // Wide culvert without an angle of repose: Altinbilek & Basmaci is not active.
     RecordedWindow w;
-    Drive(w, {"122", 0, 1, 0, {{Box::EstrLongPlat, "2"}}});
+    FollowCase(w, testing::Named("122", 0, 1, 0, {{Box::EstrLongPlat, "2"}}));
     ASSERT_TRUE(w.wizard.results());
     for (const ValidityNote& n : w.wizard.results()->assessment.validity)
         EXPECT_NE(n.sheet, "TfrmRangPACAlBa");
     // Bridge pier: no sheet at all.
     RecordedWindow pier;
-    Drive(pier, testing::PierRoad());
+    FollowCase(pier, testing::PierRoad());
     ASSERT_TRUE(pier.wizard.results());
     EXPECT_TRUE(pier.wizard.results()->assessment.validity.empty());
 }
@@ -383,7 +373,7 @@ TEST(Validity, PlausibilityNotes) {
 TEST(Validity, NoActiveFormulaSaysWhatEachFormulaNeeds) {
     // A bridge pier with the default empty factors: nothing is active.
     RecordedWindow w;
-    Drive(w, {"22", 1, 1, 0, {}});
+    FollowCase(w, testing::Named("22", 1, 1, 0, {}));
     ASSERT_TRUE(w.wizard.results());
     const ResultsAssessment& a = w.wizard.results()->assessment;
     ASSERT_EQ(a.plausibility.size(), 1u);
@@ -434,7 +424,7 @@ TEST(Validity, NoCurveReasons) {
 
 struct FaultCase {
     const char* name;
-    CaseRoad road;
+    NamedCase road;
     const char* message;
     const char* detail;
 };
@@ -442,44 +432,44 @@ struct FaultCase {
 TEST(Validity, FaultsNameTheirInput) {
     const FaultCase cases[] = {
         {"angle of repose 0 for a failure length",
-         {"22",
-          1,
-          1,
-          0,
-          {{Box::EstrFactFormKs, "1.0"}, {Box::EstrFactGrup, "1.00"}, {Box::SediAnguRepo, "0"}}},
+         testing::Named(
+             "22", 1, 1, 0,
+             {{Box::EstrFactFormKs, "1.0"}, {Box::EstrFactGrup, "1.00"}, {Box::SediAnguRepo, "0"}}),
          "Floating point division by zero",
          "Angle of repose is 0 º: the critical failure length ys cos(phi) / sin(phi) divides by "
          "zero"},
         // 12 x 1.2 m is 14.399999999999999 m in binary, so 14400 mm lies just above it.
         {"roughness height 12 h",
-         {"122", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::AltuRugoCauc, "14400"}}, true},
+         testing::Named("122", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::AltuRugoCauc, "14400"}},
+                        true),
          "Invalid floating point operation",
          "Roughness Height 14400 mm is at least 12 x the water depth (12 h = 14400 mm): the "
          "logarithmic velocity law ln(12 h / ks) is not positive"},
         {"roughness height above 12 h",
-         {"122", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::AltuRugoCauc, "20000"}}, true},
+         testing::Named("122", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::AltuRugoCauc, "20000"}},
+                        true),
          "Invalid floating point operation",
          "Roughness Height 20000 mm is at least 12 x the water depth (12 h = 14400 mm): the "
          "logarithmic velocity law ln(12 h / ks) is not positive"},
         {"temperature -20",
-         {"122", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::AguaTemp, "-20"}}},
+         testing::Named("122", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::AguaTemp, "-20"}}),
          "Floating point division by zero",
          "Ambient Temperature is -20 °C: the viscosity law 4e-5 / (T + 20) divides by zero"},
         {"sediment lighter than water",
-         {"122", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediDensMate, "1000"}}},
+         testing::Named("122", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediDensMate, "1000"}}),
          "Floating point division by zero",
          "Sediment density 1000 kg/m^3 is not above the water density 1000 kg/m^3: the relative "
          "density is not positive, the dimensionless grain diameter D* is 0 and the critical "
          "Shields parameter 0.24 / D* divides by zero"},
         {"porosity 1 in live bed",
-         {"111", 0, 0, 0, {{Box::EstrLongPlat, "20"}, {Box::CaucPoro, "1"}}},
+         testing::Named("111", 0, 0, 0, {{Box::EstrLongPlat, "20"}, {Box::CaucPoro, "1"}}),
          "Floating point division by zero",
          "Porosity is 1: the sediment supply qs dt / (1 - p) of the live-bed curve divides by "
          "zero"},
     };
     for (const FaultCase& c : cases) {
         RecordedWindow w;
-        Drive(w, c.road);
+        FollowCase(w, c.road);
         const auto& e = w.wizard.lastError();
         ASSERT_EQ(e.kind, ProblemWizard::CommandError::Kind::Fault) << c.name;
         EXPECT_EQ(e.message, c.message) << c.name;

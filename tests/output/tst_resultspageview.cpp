@@ -577,15 +577,12 @@ void TestResultsPageView::csvWriteThatFailsLeavesNothing() {
 // stands beside the table and the checks are listed below it.
 void TestResultsPageView::warningsOfAWideCulvertOfPrototypeSize() {
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, {"122",
-                                    0,
-                                    1,
-                                    0,
-                                    {{Box::FlujCaud, "50"},
-                                     {Box::CaucAnchCauc, "20"},
-                                     {Box::FlujTiraRest, "2"},
-                                     {Box::EstrLongPlat, "2"},
-                                     {Box::SediAnguRepo, "30"}}});
+    taldor::FollowCase(window, taldor::testing::Named("122", 0, 1, 0,
+                                                      {{Box::FlujCaud, "50"},
+                                                       {Box::CaucAnchCauc, "20"},
+                                                       {Box::FlujTiraRest, "2"},
+                                                       {Box::EstrLongPlat, "2"},
+                                                       {Box::SediAnguRepo, "30"}}));
     QVERIFY(window.wizard.results().has_value());
     ResultsPageView page;
     page.resize(page.sizeHint());
@@ -630,7 +627,7 @@ void TestResultsPageView::warningsOfAWideCulvertOfPrototypeSize() {
 // and why there is no curve; nothing is marked or listed.
 void TestResultsPageView::emptyResultsAreExplained() {
     taldor::RecordedWindow window;
-    taldor::testing::Drive(window, {"22", 1, 1, 0, {}});
+    taldor::FollowCase(window, taldor::testing::Named("22", 1, 1, 0, {}));
     QVERIFY(window.wizard.results().has_value());
     ResultsPageView page;
     page.showResults(*window.wizard.results());

@@ -16,12 +16,13 @@ struct NamedCase : Case {
 };
 
 inline NamedCase Named(const char* name, int phenomenon, int obstacle, int jet,
-                       std::vector<BoxText> boxes) {
+                       std::vector<BoxText> boxes, bool byHeight = false) {
     NamedCase c;
     c.name = name;
     c.phenomenon = phenomenon;
     c.obstacle = obstacle;
     c.jet = jet;
+    c.byHeight = byHeight;
     c.boxes = std::move(boxes);
     return c;
 }
