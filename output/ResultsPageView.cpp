@@ -126,6 +126,15 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
     m_slopes->setToolTip("Limiting slopes for mechanical stability");
     m_slopes->setGeometry(kSlopesLeft, ControlTop(10, kGroup), kSlopesSize, kSlopesSize);
 
+    // Beside "Report": how sure the depths are.
+    m_study = new QPushButton("Study…", this);
+    m_study->setObjectName("bbtnStudy");
+    m_study->setToolTip("Sweep, tornado and Monte Carlo studies of the depths");
+    m_study->setGeometry(kButtonsLeft + kButtonWidth + 6, ControlTop(8, kGroup), kButtonWidth,
+                         kButtonHeight);
+    m_study->setEnabled(false);
+    connect(m_study, &QPushButton::clicked, this, &ResultsPageView::studyClicked);
+
     m_csv = new QPushButton("Save as CSV…", this);
     m_csv->setObjectName("bbtnGrabCSV");
     m_csv->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -165,6 +174,7 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
     m_image2->hide();
     m_slopes->hide();
     m_csv->hide();
+    m_study->hide();
 
     // Beside the table, above the buttons: the median and range of the active depths.
     m_summary = new QLabel(this);
@@ -357,6 +367,7 @@ void ResultsPageView::showResults(const taldor::ResultsPage& page) {
     m_headUnit->show();
     m_report->show();
     m_csv->show();
+    m_study->show();
     m_image1->show();
     m_image2->setVisible(page.secondImage);
     m_slopes->setVisible(page.slopesButton);
@@ -393,6 +404,10 @@ void ResultsPageView::fitFrame() {
 QString ResultsPageView::tableText() const {
     if (!m_page) return {};
     return QString::fromStdString(taldor::ResultsTabText(*m_page));
+}
+
+void ResultsPageView::setStudyAvailable(bool available) {
+    m_study->setEnabled(available);
 }
 
 void ResultsPageView::copyTable() {

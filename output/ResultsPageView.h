@@ -47,6 +47,9 @@ public:
     // is enabled while the page is shown.
     QAction* copyAction() const { return m_copy; }
     QAction* saveCsvAction() const { return m_saveCsv; }
+    // "Study…" opens the studies of the depths; the window enables it when the calculation
+    // has at least one active formula.
+    void setStudyAvailable(bool available);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +60,7 @@ Q_SIGNALS:
     void reportClicked();                             // bbtnReporte
     void pictureClicked(const QString& windowClass);  // bbtnShowPUno, bbtnShowPDos
     void slopesClicked();                             // bbtnPdteCrit
+    void studyClicked();                              // bbtnStudy
 
 private:
     struct Row {
@@ -79,6 +83,7 @@ private:
     QPushButton* m_image2;
     QToolButton* m_slopes;
     QPushButton* m_csv;
+    QPushButton* m_study;
     QAction* m_copy;
     QAction* m_saveCsv;
     std::optional<taldor::ResultsPage> m_page;

@@ -9,7 +9,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -19,7 +18,6 @@
 #include <QPen>
 #include <QPointer>
 #include <QPushButton>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <QWheelEvent>
@@ -30,6 +28,7 @@
 
 #include "compute/FixedFormat.h"
 #include "compute/TableText.h"
+#include "output/ChartImage.h"
 #include "ui/Modal.h"
 #include "ui/SaveFile.h"
 
@@ -500,10 +499,6 @@ private:
     ScourPlot* m_plot;
 };
 
-QString WithSuffix(const QString& path, const QString& suffix) {
-    return QFileInfo(path).suffix().isEmpty() ? path + "." + suffix : path;
-}
-
 }  // namespace
 
 ScourChart::ScourChart(QWidget* parent) : QWidget(parent) {
@@ -572,9 +567,8 @@ QString ScourChart::PointText(const QString& title, QPointF point) {
 }
 
 void ScourChart::saveImage() {
-    const QString path = ui::SaveFileName(this, "Save image", "scour-time.png",
-                                          "PNG image (*.png);;SVG drawing (*.svg)");
-    if (!path.isEmpty()) writeImage(WithSuffix(path, "png"));
+    const QString path = AskChartImageName(this, "scour-time.png");
+    if (!path.isEmpty()) writeImage(path);
 }
 
 void ScourChart::saveData() {
@@ -584,35 +578,9 @@ void ScourChart::saveData() {
 
 bool ScourChart::writeImage(const QString& path) {
     const ChartContent c = content();
-    const QSize size = m_view->size();
-    const QRectF target(QPointF(0, 0), size);
-    if (QFileInfo(path).suffix().compare("svg", Qt::CaseInsensitive) == 0) {
-        return ui::SaveFile(this, path, [&](QIODevice& device) {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&device);
-            svg.setSize(size);
-            // At the CSS pixel's 96 per inch a browser shows it at its size on screen.
-            svg.setResolution(96);
-            svg.setViewBox(target);
-            svg.setTitle("Instantaneous scour depth");
-            QPainter painter;
-            if (!painter.begin(&svg)) return false;
-            PaintScourChart(painter, target, c);
-            return painter.end();
-        });
-    }
-    // Twice the size on screen, drawn with the screen's layout for a sharp picture.
-    QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2.0);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        PaintScourChart(painter, target, c);
-    }
-    return ui::SaveFile(this, path,
-                        [&image](QIODevice& device) { return image.save(&device, "PNG"); });
+    return WriteChartImage(
+        this, path, m_view->size(), "Instantaneous scour depth",
+        [&c](QPainter& painter, const QRectF& target) { PaintScourChart(painter, target, c); });
 }
 
 bool ScourChart::writeData(const QString& path) {

@@ -30,6 +30,7 @@
 #include "output/ReportPreview.h"
 #include "output/ResultsPageView.h"
 #include "output/ScourChart.h"
+#include "output/StudyDialog.h"
 #include "reference/Pickers.h"
 #include "reference/RangeSheets.h"
 #include "ui/Modal.h"
@@ -268,6 +269,8 @@ void TfrmProbTipo::buildPages() {
             });
     connect(m_results, &taldor::output::ResultsPageView::slopesClicked, this,
             [this] { taldor::reference::ShowRangeSheet(this, "TfrmPdteCritPVC"); });
+    connect(m_results, &taldor::output::ResultsPageView::studyClicked, this,
+            &TfrmProbTipo::openStudy);
 
     auto* graphic = new QWidget;
     graphic->setObjectName("tbshGrafico");
@@ -815,7 +818,32 @@ void TfrmProbTipo::setProblemTitle(const std::string& caption) {
 
 void TfrmProbTipo::showResults(const taldor::ResultsPage& page) {
     m_results->showResults(page);
+    // The studies vary the depths of the active formulae; an open study window follows the new
+    // calculation.
+    const auto model = taldor::DepthModel::FromWindow(*m_wizard);
+    bool formula = false;
+    for (int k = 0; model && k < taldor::kSlotCount; ++k) formula = formula || model->formula(k);
+    m_results->setStudyAvailable(formula);
+    if (m_study) {
+        if (formula) {
+            m_study->setModel(*model, Text(model->problem().name));
+        } else {
+            m_study->close();
+        }
+    }
     updateModified();
+}
+
+void TfrmProbTipo::openStudy() {
+    if (!m_study) {
+        const auto model = taldor::DepthModel::FromWindow(*m_wizard);
+        if (!model) return;
+        m_study = new taldor::output::StudyDialog(*model, Text(model->problem().name), this);
+    }
+    // Shown again in front, restored if it was minimised.
+    m_study->setWindowState((m_study->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_study->show();
+    m_study->activateWindow();
 }
 
 void TfrmProbTipo::openRangeSheet(const std::string& sheetClass) {

@@ -7,6 +7,7 @@
 // wizard decides through the WizardView interface.
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -38,6 +39,7 @@ struct CaseInput;
 namespace taldor::output {
 class ResultsPageView;
 class ScourChart;
+class StudyDialog;
 }  // namespace taldor::output
 
 class TfrmProbTipo : public QWidget, public taldor::ui::MenuOwner, private taldor::WizardView {
@@ -108,6 +110,7 @@ private:
     void pickerClicked(taldor::Box box);
     void pressCommand(bool calculationOnly);
     void closeWindow();
+    void openStudy();
     void replay(const taldor::cli::CaseInput& c);
     bool saveRecord(bool asNew);
     QString snapshot() const;
@@ -167,6 +170,8 @@ private:
 
     taldor::output::ResultsPageView* m_results = nullptr;
     taldor::output::ScourChart* m_chart = nullptr;
+    // The study window of this calculation, while it is open.
+    QPointer<taldor::output::StudyDialog> m_study;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_windowMenu = nullptr;
