@@ -6,27 +6,23 @@
 #include <cmath>
 
 #include "compute/StudyTables.h"
-#include "tests/compute/RoadCase.h"
+#include "tests/support/CaseRoads.h"
 
 namespace taldor {
 namespace {
 
-using testing::Follow;
-using testing::RoadCase;
+using testing::Named;
+using testing::NamedCase;
 
-const RoadCase kPier{
-    "BridgePier",
-    1,
-    1,
-    0,
-    false,
-    {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}}};
+const NamedCase kPier =
+    Named("BridgePier", 1, 1, 0,
+          {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}});
 
 struct Calculated {
     RecordedWindow window;
     std::optional<DepthModel> model;
-    explicit Calculated(const RoadCase& c) {
-        EXPECT_TRUE(Follow(window, c));
+    explicit Calculated(const NamedCase& c) {
+        EXPECT_EQ(FollowCase(window, c).stop, RoadOutcome::Stop::None) << c.name;
         model = DepthModel::FromWindow(window.wizard);
         EXPECT_TRUE(model.has_value()) << c.name;
     }

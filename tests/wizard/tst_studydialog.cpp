@@ -25,9 +25,10 @@
 #include <QWindow>
 #include <cmath>
 
-#include "WindowDriver.h"
 #include "compute/FixedFormat.h"
 #include "output/StudyDialog.h"
+#include "tests/support/QtTestGuards.h"
+#include "tests/support/WindowDriver.h"
 
 using taldor::output::StudyDialog;
 
@@ -38,7 +39,7 @@ const QStringList kFastPier = {"edtFlujCaud=30000"};
 
 }  // namespace
 
-class TestStudyDialog : public QObject, protected windowtest::WindowDriver {
+class TestStudyDialog : public QObject, protected taldor::testing::WindowDriver {
     Q_OBJECT
 
 private:
@@ -47,7 +48,7 @@ private:
     void calculatePier(const QStringList& global = {}) {
         open();
         typeAll(global);
-        follow(windowtest::RoadTo(22));
+        follow(taldor::testing::RoadTo(22));
         QCOMPARE(current(), 3);
         typeAll({"edtEstrFactFormKs=1", "edtEstrFactGrup=1", "edtSediAnguRepo=32"});
         click("btnN3");
@@ -112,26 +113,23 @@ private:
     QPointer<StudyDialog> m_d;
 
 private Q_SLOTS:
-    void initTestCase() {
-        windowtest::DropPlatformNotices();
-        startModalSeam();
-    }
+    void initTestCase() { startModalSeam(); }
     void cleanupTestCase() { stopModalSeam(); }
     void init() {
-        QTest::failOnWarning(QRegularExpression(".*"));
+        taldor::testing::FailOnQtWarnings();
         m_modal->messages.clear();
         m_modal->onSaveFile = nullptr;
     }
     void cleanup() {
         closeWindows();
-        QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level widget outlived its test");
+        TALDOR_VERIFY_NO_LEAK();
     }
 
     // "Study…" waits for a calculation with an active formula; it opens one window per
     // calculation window, offering the inputs the calculation reads and its formulae.
     void studyButtonOpensTheWindow() {
         open();
-        follow(windowtest::RoadTo(22));
+        follow(taldor::testing::RoadTo(22));
         click("btnN3");  // no factor typed: no formula active
         QCOMPARE(current(), 4);
         QVERIFY(!get("bbtnStudy")->isEnabled());
