@@ -5,6 +5,7 @@
 #include "compute/PageRows.h"
 #include "compute/ProblemWizard.h"
 #include "compute/ReportDetails.h"
+#include "compute/Validity.h"
 #include "compute/Version.h"
 
 namespace taldor {
@@ -230,13 +231,22 @@ constexpr const char* kGraphicHeading = "Graphic";
 constexpr const char* kDetailsTitle = "Calculation details";
 constexpr const char* kNoCurve = "No scour-time curve was drawn in this calculation.";
 
-void ChartPage(PageFlow& flow, LayoutBuilder& b, const ReportSource& source) {
+void ChartPage(PageFlow& flow, LayoutBuilder& b, const ReportSource& source,
+               const ReportMeasurer& measurer) {
     flow.startPage(kGraphicHeading, ReportFont::Heading, kGraphicHeading);
     bool drawn = false;
     for (const SeriesState& series : source.series) drawn = drawn || !series.points.empty();
     if (!drawn) {
-        flow.text("qrlGraficoVacio", kNoCurve, ReportFont::Text, ReportAnchor::Left,
-                  kReportHeadingLeft);
+        if (source.noCurveReason.empty()) {
+            flow.text("qrlGraficoVacio", kNoCurve, ReportFont::Text, ReportAnchor::Left,
+                      kReportHeadingLeft);
+        } else {
+            // The reason says itself that no curve was drawn, and why.
+            flow.lines(
+                "qrmGraficoVacio",
+                WrapText(measurer, ReportFont::Text, source.noCurveReason, kReportChartWidth),
+                kReportHeadingLeft, kReportChartWidth);
+        }
         return;
     }
     ReportItem& chart = b.add("qrgGrafico", "", ReportFont::Text, ReportAnchor::Left,
@@ -283,11 +293,22 @@ void DetailsPages(PageFlow& flow, const ReportSource& source, const ReportMeasur
     if (!source.notes.empty()) {
         flow.skip(kLinePitch);
         flow.heading("qrlDetTitulo4", "Validity and plausibility");
+        const int width = kReportPageWidth - kReportSymbolLeft - 18;
         for (std::size_t i = 0; i < source.notes.size(); ++i) {
-            flow.lines("qrmDetNota" + std::to_string(i + 1),
-                       WrapText(measurer, ReportFont::Text, source.notes[i],
-                                kReportPageWidth - kReportSymbolLeft - 18),
-                       kReportSymbolLeft, kReportPageWidth - kReportSymbolLeft - 18);
+            // Each paragraph of a note (the inputs each formula needs, one a line) wrapped on
+            // its own.
+            std::vector<std::string> lines;
+            const std::string& note = source.notes[i];
+            for (std::size_t at = 0; at <= note.size();) {
+                std::size_t end = note.find('\n', at);
+                if (end == std::string::npos) end = note.size();
+                for (std::string& line :
+                     WrapText(measurer, ReportFont::Text, note.substr(at, end - at), width)) {
+                    lines.push_back(std::move(line));
+                }
+                at = end + 1;
+            }
+            flow.lines("qrmDetNota" + std::to_string(i + 1), lines, kReportSymbolLeft, width);
             flow.skip(kLinePitch / 2);
         }
     }
@@ -405,8 +426,18 @@ ReportSource ReportSourceOf(const ProblemWizard& wizard) {
     source.slots = wizard.panel().slot;
     for (int k = 0; k < kSlotCount; ++k)
         source.series[static_cast<std::size_t>(k)] = wizard.series(k);
-    // The notes on validity and plausibility come from the checks of the results once they
-    // exist; until then the details print none.
+    // The notes on validity and plausibility come from the checks of the results shown; before
+    // a calculation the details print none.
+    if (results) {
+        const ResultsAssessment& a = results->assessment;
+        for (const ValidityNote& n : a.validity) {
+            if (n.verdict != RangeVerdict::Calibration)
+                source.notes.push_back(n.formula + ": " + ValidityLine(n));
+        }
+        for (const PlausibilityNote& n : a.plausibility) source.notes.push_back(n.text);
+        if (a.summary) source.notes.push_back(SummaryText(*a.summary));
+        source.noCurveReason = a.noCurveReason;
+    }
     return source;
 }
 
@@ -450,7 +481,7 @@ ReportLayout BuildReportLayout(const ReportSource& source, const ReportMeasurer&
                        std::string(kObservationsHeading) + " (continued)");
         flow.lines("qrmObservaciones_2", overflow, kReportHeadingLeft, kReportObservationsWidth);
     }
-    ChartPage(flow, b, source);
+    ChartPage(flow, b, source, measurer);
     DetailsPages(flow, source, measurer);
 
     layout.pageCount = b.page + 1;

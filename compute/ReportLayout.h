@@ -28,6 +28,20 @@ namespace taldor {
 
 class ProblemWizard;
 
+// How the Graphic page shows the scour-time chart when "Report" is pressed: the kind of time
+// axis, and the part of the plane in view when the user zoomed (time in h, depth in m); without
+// a zoom the axes cover the whole of the data.
+struct ReportChartView {
+    bool logTime = false;
+    struct Window {
+        double timeMin = 0;
+        double timeMax = 0;
+        double depthMin = 0;
+        double depthMax = 0;
+    };
+    std::optional<Window> zoom;
+};
+
 // What the report transcribes, as the calculation window shows it at the moment "Report" is
 // pressed.
 struct ReportSource {
@@ -50,12 +64,19 @@ struct ReportSource {
     ProblemState state;
     std::array<FormulaSlot, kSlotCount> slots{};
     std::array<SeriesState, kSlotCount> series{};
+    ReportChartView chart;
+    // Why no curve was drawn, printed on the chart's page in its place; empty when a curve was
+    // drawn or no reason is known.
+    std::string noCurveReason;
     // Notes on the validity of the results (calibration and validation ranges of each formula,
-    // plausibility of the depths), one paragraph each, printed under the details.
+    // plausibility of the depths, the median and range of the active depths), printed under the
+    // details; a note may hold several paragraphs separated by '\n'.
     std::vector<std::string> notes;
 };
 
-// The source of a calculation window, without observations, name or date.
+// The source of a calculation window, without observations, name, date or the chart's view:
+// the notes are the Results page's range checks that are not inside calibration ("Qayoum: " and
+// the check's line), its plausibility notes and the summary of the active depths.
 ReportSource ReportSourceOf(const ProblemWizard& wizard);
 
 enum class ReportFont {

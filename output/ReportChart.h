@@ -1,11 +1,10 @@
 #pragma once
 // The scour-time chart of the printed report: the chart of the Graphic page, filled with the
-// calculation's series, drawn as vector graphics on any painter.
+// calculation's series and shown with the page's time axis and zoom, drawn as vector graphics on
+// any painter.
 
-#include <array>
-
-#include "compute/FormulaPanel.h"
-#include "compute/SeriesState.h"
+#include "compute/ReportLayout.h"
+#include "output/ScourChart.h"
 
 class QPainter;
 class QRectF;
@@ -13,9 +12,13 @@ class QSizeF;
 
 namespace taldor::output {
 
+// The Graphic page's view of the chart as the report's source holds it, and back.
+taldor::ReportChartView ReportChartViewOf(const ChartContent& content);
+ChartContent ReportChartContent(const taldor::ReportSource& source);
+
 // Draws the chart into `box` of the painter's device, laid out as a chart of `size` pixels on
 // screen would be (so its fonts and lines keep their proportions) and scaled to the box.
 void PaintReportChart(QPainter& painter, const QRectF& box, const QSizeF& size,
-                      const std::array<taldor::SeriesState, taldor::kSlotCount>& series);
+                      const ChartContent& content);
 
 }  // namespace taldor::output

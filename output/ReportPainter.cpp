@@ -130,8 +130,10 @@ bool WriteReportPdf(const taldor::ReportSource& source, const QString& path) {
         taldor::BuildReportLayout(source, ReportTextMeasurer(&printer));
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    const ReportChartPainter chart = [&source](QPainter& p, const QRectF& box, const QSizeF& size) {
-        PaintReportChart(p, box, size, source.series);
+    const ChartContent content = ReportChartContent(source);
+    const ReportChartPainter chart = [&content](QPainter& p, const QRectF& box,
+                                                const QSizeF& size) {
+        PaintReportChart(p, box, size, content);
     };
     for (int page = 0; page < layout.pageCount; ++page) {
         if (page > 0 && !printer.newPage()) return false;

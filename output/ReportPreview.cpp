@@ -19,9 +19,11 @@ void ShowReport(QWidget* parent, const taldor::ProblemWizard& wizard,
 }
 
 void ShowReport(QWidget* parent, const taldor::ProblemWizard& wizard,
-                const std::string& calculationName, QString& kept) {
+                const std::string& calculationName, QString& kept,
+                const taldor::ReportChartView& chart) {
     taldor::ReportSource source = taldor::ReportSourceOf(wizard);
     source.calculationName = calculationName;
+    source.chart = chart;
     {
         // Cancelling the observations does not cancel the report: it is printed without them.
         TfrmObservaciones observations(parent);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "compute/ReportLayout.h"
+
 class QString;
 class QWidget;
 
@@ -17,8 +19,10 @@ namespace taldor::output {
 void ShowReport(QWidget* parent, const taldor::ProblemWizard& wizard,
                 const std::string& calculationName = {});
 // The same for a window that keeps its observations: the dialog opens with them, and given
-// observations (OK) replace them.
+// observations (OK) replace them. `chart` is how the window's Graphic page shows the chart (its
+// time axis and zoom), which the report's chart page repeats.
 void ShowReport(QWidget* parent, const taldor::ProblemWizard& wizard,
-                const std::string& calculationName, QString& observations);
+                const std::string& calculationName, QString& observations,
+                const taldor::ReportChartView& chart = {});
 
 }  // namespace taldor::output

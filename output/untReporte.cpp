@@ -22,14 +22,14 @@ QPrinter& SetUp(QPrinter& printer) {
 TfrmReporte::TfrmReporte(const taldor::ReportSource& source)
     : m_printer(QPrinter::HighResolution),
       m_layout(taldor::BuildReportLayout(source, ReportTextMeasurer(&SetUp(m_printer)))),
-      m_series(source.series) {}
+      m_chart(ReportChartContent(source)) {}
 
 void TfrmReporte::connectPreview(QPrintPreviewDialog& preview) {
     QObject::connect(
         &preview, &QPrintPreviewDialog::paintRequested, &preview, [this](QPrinter* printer) {
             PaintReport(*printer, m_layout,
                         [this](QPainter& painter, const QRectF& box, const QSizeF& size) {
-                            PaintReportChart(painter, box, size, m_series);
+                            PaintReportChart(painter, box, size, m_chart);
                         });
         });
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The report of one press of "Report" (TfrmReporte): the A4 printer it is previewed and printed
-// on (qrReporte), its page layout measured on that printer, and the series of its chart.
+// on (qrReporte), its page layout measured on that printer, and its chart as the Graphic page
+// showed it.
 
 #include <QPrinter>
-#include <array>
 
 #include "compute/ReportLayout.h"
+#include "output/ScourChart.h"
 
 class QPrintPreviewDialog;
 class QWidget;
@@ -27,7 +28,7 @@ public:
 private:
     QPrinter m_printer;
     taldor::ReportLayout m_layout;
-    std::array<taldor::SeriesState, taldor::kSlotCount> m_series;
+    ChartContent m_chart;  // the chart as the Graphic page showed it
 };
 
 }  // namespace taldor::output

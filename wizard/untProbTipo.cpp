@@ -27,6 +27,7 @@
 #include "cli/CaseFile.h"
 #include "compute/BoxHelp.h"
 #include "library/WindowCase.h"
+#include "output/ReportChart.h"
 #include "output/ReportPreview.h"
 #include "output/ResultsPageView.h"
 #include "output/ScourChart.h"
@@ -260,7 +261,9 @@ void TfrmProbTipo::buildPages() {
     addAction(m_results->copyAction());
     connect(m_results, &taldor::output::ResultsPageView::reportClicked, this, [this] {
         if (!m_wizard) return;
-        taldor::output::ShowReport(this, *m_wizard, m_name.toStdString(), m_observations);
+        // The report's chart page repeats the Graphic page's time axis and zoom.
+        taldor::output::ShowReport(this, *m_wizard, m_name.toStdString(), m_observations,
+                                   taldor::output::ReportChartViewOf(m_chart->content()));
         updateModified();
     });
     connect(m_results, &taldor::output::ResultsPageView::pictureClicked, this,

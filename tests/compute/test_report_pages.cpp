@@ -262,6 +262,32 @@ TEST(ReportChartPage, TheChartOnPage2OrWhyThereIsNone) {
     EXPECT_EQ(layout.find("qrlGraficoVacio")->page, 1);
 }
 
+TEST(ReportChartPage, WhyThereIsNoCurve) {
+    // A bridge pier under 100 m3/s: U = 100 / (500 x 1.2) = 0.1667 m/s, sqrt(2) U = 0.2357 m/s
+    // below Uc = 2.829 m/s.
+    testing::NamedCase road = testing::PierRoad();
+    road.boxes.push_back({Box::FlujCaud, "100"});
+    const ReportSource source = SourceOf(road);
+    const std::string reason =
+        "No scour-time curve was drawn: the velocity at the pier sqrt(2) U = 0.2357 m/s does not "
+        "exceed the critical erosion velocity Uc = 2.829 m/s, so the scour has no time scale.";
+    EXPECT_EQ(source.noCurveReason, reason);
+    const ReportLayout layout = Build(source);
+    EXPECT_EQ(layout.find("qrgGrafico"), nullptr);
+    EXPECT_EQ(layout.find("qrlGraficoVacio"), nullptr);  // the reason says it
+    const ReportItem* why = layout.find("qrmGraficoVacio");
+    ASSERT_NE(why, nullptr);
+    EXPECT_EQ(why->page, 1);
+    EXPECT_EQ(why->kind, ReportItemKind::Block);
+    EXPECT_EQ(why->width, kReportChartWidth);
+    // 640 px hold 106 characters: broken before "critical", which would end at the 107th.
+    EXPECT_EQ(Split(why->text),
+              (std::vector<std::string>{
+                  "No scour-time curve was drawn: the velocity at the pier sqrt(2) U = 0.2357 m/s "
+                  "does not exceed the",
+                  "critical erosion velocity Uc = 2.829 m/s, so the scour has no time scale."}));
+}
+
 // ---- Calculation details ---------------------------------------------------------------------
 
 // The symbols of a group of detail rows ("F" fundamentals, "P" the model problem), in order.
@@ -607,8 +633,88 @@ TEST(ReportDetailsTable, EveryFormulaHasItsPublishedForm) {
     }
 }
 
+// The notes come from the Results page's checks: each range check not inside calibration as
+// "formula: line", the plausibility notes, then the summary of the active depths. Numbers from
+// tests/compute/reference/validity_cases.py and report_notes.py.
+TEST(ReportDetailsNotes, TheResultsPagesChecksAndSummary) {
+    // Pipe culvert of laboratory size: of 17 checks, five lie outside calibration.
+    ReportSource source = SourceOf(testing::Named("31", 2, 0, 0,
+                                                  {{Box::FlujCaud, "1"},
+                                                   {Box::CaucAnchCauc, "10"},
+                                                   {Box::SediDiamMedi, "2"},
+                                                   {Box::FlujTiraRest, "0.61"},
+                                                   {Box::EstrDiamAper, "0.5"},
+                                                   {Box::EstrCantAper, "2"}}));
+    ASSERT_GE(source.notes.size(), 6u);
+    const char* const prefixes[] = {
+        "Rajaratnam & Berry: Jet velocity ", "Rajaratnam & Berry: Opening diameter ",
+        "Ruff: Downstream depth ", "Ruff: Opening diameter ", "Hoffmans: Discharge "};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(source.notes[i].rfind(prefixes[i], 0), 0u) << source.notes[i];
+    // Ruff's downstream depth: 0.61 m inside 0.01-0.61, 0.61 / 0.20 = 3.05 above calibration.
+    EXPECT_EQ(source.notes[2],
+              "Ruff: Downstream depth 0.61 m: inside the validation range only, 3.05 x above 0.2 "
+              "(calibration 0.05/0.20, validation 0.01/0.61 m)");
+    EXPECT_EQ(source.notes.back().rfind("Active depths: median ", 0), 0u);
+
+    // Wide culvert of the default data: the formulae disagree by 14.10 / 1.54 = 9.162.
+    source = SourceOf(testing::WideCulvertRoad());
+    ASSERT_GE(source.notes.size(), 2u);
+    EXPECT_EQ(source.notes[source.notes.size() - 2],
+              "The formulae disagree: their depths span a factor of 9.162 (1.54 to 14.10 m), more "
+              "than 3");
+    EXPECT_EQ(source.notes.back(),
+              "Active depths: median 9.28 m, range 1.54 to 14.10 m (4 formulae)");
+
+    // Prototype size: nineteen checks outside calibration and the summary, flowing onto a fourth
+    // page.
+    source = SourceOf(testing::Named("122", 0, 1, 0,
+                                     {{Box::FlujCaud, "50"},
+                                      {Box::CaucAnchCauc, "20"},
+                                      {Box::FlujTiraRest, "2"},
+                                      {Box::EstrLongPlat, "2"},
+                                      {Box::SediAnguRepo, "30"}}));
+    ASSERT_EQ(source.notes.size(), 20u);
+    EXPECT_EQ(source.notes[3],
+              "Qayoum: Specific discharge 2.5 m^2/s: inside the validation range only, 104.2 x "
+              "above 0.024 (calibration 0.008/0.024, validation 0.31/2.76 m^2/s; the sheet prints "
+              "[l/s])");
+    EXPECT_EQ(source.notes[19], "Active depths: median 2.93 m, range 1.72 to 3.69 m (4 formulae)");
+    const ReportLayout layout = Build(source);
+    EXPECT_EQ(layout.pageCount, 4);
+    EXPECT_EQ(Text(layout, "qrlTituloPagina4"), "Calculation details (continued)");
+    EXPECT_EQ(layout.find("qrmDetNota1")->page, 2);
+    EXPECT_EQ(layout.find("qrmDetNota20")->page, 3);
+    // 620 px hold 103 characters: the note of 169 on two lines, broken before "(calibration",
+    // which would end at the 105th. Here the page ends between them.
+    std::vector<std::string> note4 = Split(Text(layout, "qrmDetNota4"));
+    if (const ReportItem* rest = layout.find("qrmDetNota4_2")) {
+        EXPECT_EQ(rest->page, layout.find("qrmDetNota4")->page + 1);
+        for (const std::string& line : Split(rest->text)) note4.push_back(line);
+    }
+    EXPECT_EQ(note4,
+              (std::vector<std::string>{"Qayoum: Specific discharge 2.5 m^2/s: inside the "
+                                        "validation range only, 104.2 x above 0.024",
+                                        "(calibration 0.008/0.024, validation 0.31/2.76 m^2/s; "
+                                        "the sheet prints [l/s])"}));
+}
+
+TEST(ReportDetailsNotes, AParagraphOfANoteALineOfItsOwn) {
+    // A bridge pier with its factors empty: no formula active, what each needs, a line each.
+    const ReportSource source = SourceOf(testing::Named("22", 1, 1, 0, {}));
+    ASSERT_FALSE(source.notes.empty());
+    EXPECT_EQ(Split(Text(Build(source), "qrmDetNota1")),
+              (std::vector<std::string>{
+                  "No formula was active. Each formula needs these complementary inputs:",
+                  "Breusers needs: Shape factor, Group factor, Angle of attack",
+                  "CSU needs: Shape factor, Group factor, Angle of attack",
+                  "Johnson needs: Diameter 84% (d84), Shape factor, Group factor, Angle of attack",
+                  "Critical failure lenght needs: Angle of repose"}));
+}
+
 TEST(ReportDetailsNotes, PrintedUnderTheDetailsAndFlowingOver) {
     ReportSource source = SourceOf(testing::VortexRoad());
+    source.notes.clear();
     EXPECT_EQ(Build(source).find("qrlDetTitulo4"), nullptr);  // no notes, no heading
 
     source.notes = {"Dietz: d50 = 85 mm is outside the calibration range 0.2-3.3 mm (by 26x).",

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "compute/ReportDetails.h"
 #include "compute/Version.h"
@@ -81,6 +82,14 @@ const Word* FindWord(const QList<Word>& words, const QString& text, double below
         if (w.text == text && w.yMin >= below) return &w;
     }
     return nullptr;
+}
+
+// The labels of the chart's time axis: the line of print above its title.
+QStringList TimeLabels(const QStringList& lines) {
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].trimmed() == "Time (hrs)") return lines[i - 1].split(' ', Qt::SkipEmptyParts);
+    }
+    return {"<no time axis>"};
 }
 
 // One road per model problem.
@@ -164,6 +173,8 @@ private Q_SLOTS:
     void observationsWrapAtTheBoxsWidth();
     void chartPageInVectorForm();
     void chartPageWithoutCurve();
+    void chartPageAsTheGraphicPageShowsIt();
+    void notesOnValidityAndPlausibility();
     void detailsListEveryIntermediateQuantity_data();
     void detailsListEveryIntermediateQuantity();
     void fonts();
@@ -447,22 +458,148 @@ void TestReporte::chartPageWithoutCurve() {
     const QString pdf = ReportToPdf(window.wizard, {}, m_dir.filePath("nochart.pdf"));
     QCOMPARE(PdfPages(pdf), 3);
     const QString page = PageText(pdf, 2);
-    QVERIFY(page.contains("No scour-time curve was drawn in this calculation."));
+    // The page says why: U = Q / (B h) = 100 / (500 x 1.2) = 0.1667 m/s, sqrt(2) U = 0.2357 m/s
+    // against Uc = 2.829 m/s of the fundamentals.
+    QVERIFY2(page.simplified().contains(
+                 "No scour-time curve was drawn: the velocity at the pier sqrt(2) U = 0.2357 m/s "
+                 "does not exceed the critical erosion velocity Uc = 2.829 m/s, so the scour has "
+                 "no time scale."),
+             qPrintable(page));
     QVERIFY(!page.contains("Instantaneous scour depth"));
+}
+
+// The chart page draws the chart with the Graphic page's time axis and zoom, which the window
+// hands to the report.
+void TestReporte::chartPageAsTheGraphicPageShowsIt() {
+    taldor::RecordedWindow window;
+    taldor::FollowCase(window, taldor::testing::PlungingJetRoad());
+    QString kept;
+    auto page2 = [&](const taldor::ReportChartView& view, const QString& name) {
+        const QString pdf = m_dir.filePath(name);
+        taldor::ui::RecordingModalHandler modal;
+        modal.onDialog = [&](QDialog* dialog) -> int {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog)) {
+                preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+                preview->printer()->setOutputFileName(pdf);
+                preview->findChild<QPrintPreviewWidget*>()->print();
+            }
+            return QDialog::Rejected;
+        };
+        taldor::output::ShowReport(nullptr, window.wizard, {}, kept, view);
+        return PageText(pdf, 2).split('\n');
+    };
+    taldor::ReportChartView view;
+    QCOMPARE(TimeLabels(page2(view, "linear.pdf")), (QStringList{"0", "2", "4", "6"}));
+
+    // Logarithmic: whole decades up to 10 h, above the 5.46 h of the longest curve.
+    view.logTime = true;
+    QStringList lines = page2(view, "log.pdf");
+    const QStringList decades = TimeLabels(lines);
+    QVERIFY2(decades.size() >= 3, qPrintable(decades.join(' ')));
+    QCOMPARE(decades.last(), QString("10"));
+    for (qsizetype i = 0; i < decades.size(); ++i) {
+        const double v = decades[i].toDouble();
+        QCOMPARE(qRound(std::log10(v) * 1000), 1000 * (1 - int(decades.size() - 1 - i)));
+    }
+    QVERIFY(lines.join('\n').contains("5.25 m"));
+
+    // Zoomed to 2 to 4 h and 3 to 5 m: steps of 0.5 along both axes; Fahlbusch's equilibrium
+    // depth of 5.25 m lies above the view, Bornmann & Julien's 3.15 m inside it.
+    view.logTime = false;
+    view.zoom = taldor::ReportChartView::Window{2, 4, 3, 5};
+    lines = page2(view, "zoom.pdf");
+    QCOMPARE(TimeLabels(lines), (QStringList{"2", "2.5", "3", "3.5", "4"}));
+    QStringList depths;
+    for (const QString& line : lines) {
+        if (QRegularExpression("^\\s*\\d+(\\.\\d+)?\\s*$").match(line).hasMatch())
+            depths << line.trimmed();
+    }
+    QCOMPARE(depths, (QStringList{"5", "4.5", "4", "3.5", "3"}));
+    QVERIFY(lines.join('\n').contains("3.15 m"));
+    QVERIFY(!lines.join('\n').contains("5.25 m"));
+}
+
+// The details end with the Results page's range checks that are not inside calibration, its
+// plausibility notes and the summary of the active depths, flowing onto a further page. A wide
+// culvert of prototype size, Q = 50 m3/s over B = 20 m at h = 2 m: the checks' numbers from
+// tests/compute/reference/validity_cases.py, the summary from report_notes.py.
+void TestReporte::notesOnValidityAndPlausibility() {
+    taldor::RecordedWindow window;
+    taldor::FollowCase(window, taldor::testing::Named("122", 0, 1, 0,
+                                                      {{Box::FlujCaud, "50"},
+                                                       {Box::CaucAnchCauc, "20"},
+                                                       {Box::FlujTiraRest, "2"},
+                                                       {Box::EstrLongPlat, "2"},
+                                                       {Box::SediAnguRepo, "30"}}));
+    QVERIFY(window.wizard.results().has_value());
+    const QString pdf = ReportToPdf(window.wizard, {}, m_dir.filePath("notes.pdf"));
+    QCOMPARE(PdfPages(pdf), 4);
+    const QString third = PageText(pdf, 3);
+    const QString fourth = PageText(pdf, 4);
+    QVERIFY(third.contains("Validity and plausibility"));
+    QVERIFY(fourth.contains("Calculation details (continued)"));
+    QVERIFY(fourth.contains("page 4 of 4"));
+    // The notes in order, each whole, wherever its lines were broken: the body of the two pages
+    // without their header lines, page numbers and the heading of the continuation.
+    QStringList body;
+    for (const QString& page : {third, fourth}) {
+        QStringList lines = page.split('\n');
+        lines.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
+        lines.removeFirst();  // the header line
+        lines.removeLast();   // "page N of 4"
+        body << lines;
+    }
+    body.removeIf(
+        [](const QString& l) { return l.trimmed() == "Calculation details (continued)"; });
+    const QString text = body.join(' ').simplified();
+    const QStringList notes = {
+        // 85 mm against 2.5-9.7 mm (calibration) and 0.43-9.7 mm: 85 / 9.7 = 8.763.
+        "Qayoum: Mean diameter (d50) 85 mm: outside both ranges, 8.763 x above 9.7 (calibration "
+        "2.5/9.7, validation 0.43/9.7 mm)",
+        // q = 50 / 20 = 2.5 m2/s inside 0.31-2.76, 2.5 / 0.024 = 104.2 above calibration.
+        "Qayoum: Specific discharge 2.5 m^2/s: inside the validation range only, 104.2 x above "
+        "0.024 (calibration 0.008/0.024, validation 0.31/2.76 m^2/s; the sheet prints [l/s])",
+        // Vj = q / (0.6 a) = 2.5 / 0.27 = 9.259 m/s, 9.259 / 2.76 = 3.355.
+        "Altinbilek & Basmaci: Jet velocity 9.259 m/s: outside both ranges, 3.355 x above 2.76 "
+        "(calibration 0.55/2.76, validation 0.31/2.76 m/s)",
+        // Breusers' sheet gives no calibration range.
+        "Breusers: Mean diameter (d50) 85 mm: outside both ranges, 8.763 x above 9.7 "
+        "(calibration -, validation 0.43/9.7 mm)",
+        "Hoffmans: Specific discharge 2.5 m^2/s: outside both ranges, 38.46 x above 0.065 "
+        "(calibration 0.002/0.065, validation - m^2/s; the sheet prints [l/s])",
+        "Active depths: median 2.93 m, range 1.72 to 3.69 m (4 formulae)",
+    };
+    qsizetype at = 0;
+    for (const QString& note : notes) {
+        const qsizetype found = text.indexOf(note, at);
+        QVERIFY2(found >= 0, qPrintable("not printed in order: " + note + "\n" + text));
+        at = found + note.size();
+    }
+    // Nineteen checks, none inside calibration, and the summary.
+    QCOMPARE(text.count("outside both ranges") + text.count("inside the validation range only"),
+             19);
+    QVERIFY(fourth.contains("Active depths: median 2.93 m"));
 }
 
 void TestReporte::detailsListEveryIntermediateQuantity_data() {
     QTest::addColumn<int>("road");
+    QTest::addColumn<int>("pages");
     const auto& roads = EveryRoad();
-    for (int i = 0; i < int(roads.size()); ++i) QTest::newRow(roads[i]().name) << i;
+    for (int i = 0; i < int(roads.size()); ++i) {
+        // The culverts of the default data fail most of their range checks (some twenty lines
+        // of notes for the wide one, a dozen for the pipes): the details go on over a page.
+        const std::string name = roads[std::size_t(i)]().name;
+        QTest::newRow(name.c_str()) << i << (name == "122" || name == "31" ? 4 : 3);
+    }
 }
 
 void TestReporte::detailsListEveryIntermediateQuantity() {
     QFETCH(int, road);
+    QFETCH(int, pages);
     taldor::RecordedWindow window;
     taldor::FollowCase(window, EveryRoad()[std::size_t(road)]());
     const QString pdf = ReportToPdf(window.wizard, {}, m_dir.filePath("details.pdf"));
-    QCOMPARE(PdfPages(pdf), 3);
+    QCOMPARE(PdfPages(pdf), pages);
     const QString text = PageText(pdf, 3);
     const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
     QVERIFY(text.contains("Calculation details"));

@@ -657,6 +657,37 @@ private Q_SLOTS:
         }
     }
 
+    // The report's chart is the Graphic page's: with its time axis made logarithmic there, the
+    // printed time axis runs over whole decades up to 10 h (the longest curve ends at 5.46 h).
+    void reportChartRepeatsTheGraphicPage() {
+        calculate(CaseNamed("PlungingJet"));
+        clickTab(5);
+        click("chkTiemLoga");
+        QVERIFY(get<QAbstractButton>("chkTiemLoga")->isChecked());
+        clickTab(4);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("report.pdf");
+        m_modal->onDialog = [&](QDialog* dialog) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog)) {
+                preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+                preview->printer()->setOutputFileName(pdf);
+                preview->findChild<QPrintPreviewWidget*>()->print();
+                return int(QDialog::Rejected);
+            }
+            ShowModally(dialog);
+            ClickIn(dialog, "bbtnOk");
+            return dialog->result();
+        };
+        click("bbtnReporte", true);
+        const QStringList lines = PdfLines(pdf);
+        const qsizetype title = lines.indexOf("Time (hrs)");
+        QVERIFY2(title > 0, qPrintable(lines.join('\n')));
+        const QStringList labels = lines[title - 1].split(' ');
+        QVERIFY2(labels.size() >= 3 && labels.endsWith("10") && labels.contains("0.1") &&
+                     labels.contains("1"),
+                 qPrintable(lines[title - 1]));
+    }
+
     // "Report": the observations asked for, then the preview, whose page is printed to a PDF as
     // its print command does; the PDF's text holds the title, the inputs as typed, the results
     // as the Results page shows them and the observations when given.
