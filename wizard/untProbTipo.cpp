@@ -253,8 +253,18 @@ void TfrmProbTipo::buildPages() {
     results->setFixedSize(kPageW, kPageH);
     auto* resultsLayout = new QVBoxLayout(results);
     resultsLayout->setContentsMargins(0, 0, 0, 0);
-    m_results = new taldor::output::ResultsPageView(results);
-    resultsLayout->addWidget(m_results);
+    // The notes and the range checks below the table may run past the page's height (a culvert
+    // of prototype size fails some twenty checks): the page scrolls down to them.
+    auto* resultsScroll = new QScrollArea(results);
+    resultsScroll->setObjectName("sbxProblema");
+    resultsScroll->setFrameShape(QFrame::NoFrame);
+    resultsScroll->setWidgetResizable(true);
+    resultsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The focus goes on through the page's own controls, as on the other pages.
+    resultsScroll->setFocusPolicy(Qt::NoFocus);
+    m_results = new taldor::output::ResultsPageView;
+    resultsScroll->setWidget(m_results);
+    resultsLayout->addWidget(resultsScroll);
     m_pages->addTab(results, "Results");
     m_page[Index(Page::Problema)] = results;
     // Ctrl+C copies the Results table wherever the focus is in the window while the page shows.
@@ -821,6 +831,9 @@ void TfrmProbTipo::setProblemTitle(const std::string& caption) {
 
 void TfrmProbTipo::showResults(const taldor::ResultsPage& page) {
     m_results->showResults(page);
+    // A new calculation shows its table from the top.
+    if (auto* scroll = m_page[Index(Page::Problema)]->findChild<QScrollArea*>("sbxProblema"))
+        scroll->ensureVisible(0, 0);
     // The studies vary the depths of the active formulae; an open study window follows the new
     // calculation.
     const auto model = taldor::DepthModel::FromWindow(*m_wizard);

@@ -766,7 +766,7 @@ private Q_SLOTS:
         open();
         auto* results = m_w->findChild<taldor::output::ResultsPageView*>();
         QVERIFY(results);
-        QCOMPARE(results->parentWidget(), get("tbshProblema"));
+        QVERIFY(get("tbshProblema")->isAncestorOf(results));
         Q_EMIT results->pictureClicked("TfrmPictPCZ");
         QCOMPARE(m_frame.calls, QStringList{"openPicture TfrmPictPCZ"});
         QCOMPARE(m_frame.owners, QList<QWidget*>{nullptr});  // a picture of its own

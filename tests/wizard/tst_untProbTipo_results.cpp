@@ -21,7 +21,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <algorithm>
@@ -448,6 +451,55 @@ private Q_SLOTS:
         }
         QCOMPARE(m_frame.calls, expected);
         QCOMPARE(m_frame.owners, QList<QWidget*>(expected.size(), nullptr));
+    }
+
+    // The checks listed below the table run past the page's height; the page scrolls down to
+    // the last of them, and a new calculation shows the table from the top again, its buttons
+    // where they were. At the window's first size and maximised.
+    void resultsPageScrollsToEveryCheck_data() {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("first size") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void resultsPageScrollsToEveryCheck() {
+        QFETCH(bool, maximised);
+        const WindowCase& c = CaseNamed("WideCulvertAllFormulae");
+        calculate(c);
+        if (maximised) {
+            m_w->showMaximized();
+            QTRY_VERIFY(m_w->isMaximized());
+        }
+        auto* scroll = get<QScrollArea>("sbxProblema");
+        auto* list = get<QTableWidget>("tblValidity");
+        QVERIFY(list->isVisible());
+        QVERIFY(list->rowCount() >= 10);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(bar->maximum() > 0);
+        const QRect viewport = scroll->viewport()->rect();
+        auto seen = [&](QWidget* w, const QRect& r) {
+            const QRect onViewport(w->mapTo(scroll->viewport(), r.topLeft()), r.size());
+            return viewport.contains(onViewport);
+        };
+        QVERIFY(seen(get("bbtnShowPUno"), get("bbtnShowPUno")->rect()));
+        QVERIFY(seen(get("bbtnReporte"), get("bbtnReporte")->rect()));
+        const int last = list->rowCount() - 1;
+        QVERIFY(!seen(list->viewport(), list->visualItemRect(list->item(last, 5))));
+        // Down to the end, as with the scroll bar's handle.
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        QVERIFY(seen(list->viewport(), list->visualItemRect(list->item(last, 0))));
+        QVERIFY(seen(list->viewport(), list->visualItemRect(list->item(last, 5))));
+        QVERIFY(!list->item(last, 5)->text().isEmpty());
+        // The list shows every row itself, without a scroll bar of its own.
+        QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+
+        clickTab(3);
+        click("btnN3");
+        QCOMPARE(current(), 4);
+        QCOMPARE(bar->value(), 0);
+        m_frame.calls.clear();
+        click("bbtnShowPUno", true);
+        QCOMPARE(m_frame.calls, QStringList{QString("openPicture ") + c.picture1});
     }
 
     void slopesButtonOpensTheLimitingSlopes_data() {
