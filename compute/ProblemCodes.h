@@ -32,4 +32,17 @@ constexpr std::int32_t kCodeSpurDike = 212;           // margin, protection too 
 constexpr std::int32_t kCodeStep = 1121;         // the jet slides on the step
 constexpr std::int32_t kCodePlungingJet = 1122;  // the jet impacts on the free surface
 
+// The dominant phenomenon of a code of any level: its leading digit.
+constexpr std::int32_t PhenomenonOf(std::int32_t code) {
+    while (code >= 10) code /= 10;
+    return code;
+}
+
+// The caption of the flow depth box for a code of the local level or below: the water depth
+// upstream of a horizontal contraction (spur dikes, abutments, piers), downstream of the others.
+constexpr const char* WaterDepthCaption(std::int32_t code) {
+    return PhenomenonOf(code) == kCodeHorizontal ? "Upstream water depth"
+                                                 : "Downstream water depth";
+}
+
 }  // namespace taldor

@@ -141,8 +141,7 @@ void ProblemWizard::pageShown(Page page) {
             break;
         case Page::Nivel1:
             composeCode(kLevelLocal);
-            m_depthCaption = m_state.ProbCodi == kCodeHorizontal ? "Upstream water depth"
-                                                                 : "Downstream water depth";
+            m_depthCaption = WaterDepthCaption(m_state.ProbCodi);
             m_view.setDepthCaption(m_depthCaption);
             break;
         case Page::Nivel2:

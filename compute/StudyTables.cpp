@@ -9,13 +9,15 @@
 #include "compute/BoxHelp.h"
 #include "compute/FixedFormat.h"
 #include "compute/NumberReading.h"
+#include "compute/ProblemCodes.h"
 #include "compute/TableText.h"
 #include "compute/Validity.h"
 
 namespace taldor {
 
-std::string StudyInputName(Box box) {
-    const BoxHelp help = DescribeBox(box);
+std::string StudyInputName(Box box, std::int32_t code) {
+    const BoxHelp help = DescribeBox(
+        box, box == Box::FlujTiraRest && code != 0 ? WaterDepthCaption(code) : std::string_view());
     std::string name = help.caption;
     if (!CaptionShowsSymbol(help)) name += " " + help.symbol.plain();
     return name + " " + help.unit;
@@ -67,7 +69,8 @@ StudyCell Change(double v) {
 std::string ReadSweepSettings(const DepthModel& model, Box input, const std::string& from,
                               const std::string& to, const std::string& steps, SweepSpec& out) {
     if (!Reads(model, input))
-        return "The calculation does not read a number from " + StudyInputName(input) + ".";
+        return "The calculation does not read a number from " +
+               StudyInputName(input, model.code()) + ".";
     const auto a = Typed(from);
     if (!a) return "The start of the sweep must be a number.";
     const auto b = Typed(to);
@@ -113,7 +116,7 @@ std::string ReadMonteCarloSettings(const DepthModel& model,
 
     for (const DistributionTexts& t : inputs) {
         if (t.kind == Distribution::Fixed) continue;
-        const std::string name = StudyInputName(t.box);
+        const std::string name = StudyInputName(t.box, model.code());
         if (!Reads(model, t.box))
             return "The calculation does not read a number from " + name + ".";
         InputDistribution d;
@@ -165,7 +168,7 @@ std::string StudyCsv(const StudyTable& table) {
 
 StudyTable SweepTable(const DepthModel& model, const SweepResult& result, Box input) {
     StudyTable t;
-    t.header.push_back(StudyInputName(input));
+    t.header.push_back(StudyInputName(input, model.code()));
     for (int k = 0; k < kSlotCount; ++k) {
         if (model.formula(k)) t.header.push_back(model.formulaName(k) + " [m]");
     }
@@ -199,9 +202,9 @@ StudyTable TornadoTable(const DepthModel& model, const TornadoResult& result, do
             if (b.stopLow) stop = std::string("at -") + p + ": " + b.stopLow;
             if (b.stopHigh)
                 stop += (stop.empty() ? "" : "; ") + std::string("at +") + p + ": " + b.stopHigh;
-            t.rows.push_back({Text(model.formulaName(k)), Text(StudyInputName(b.input)),
-                              Value(b.low), Value(b.high),
-                              b.stopLow ? Text("") : Change(b.changeLow),
+            t.rows.push_back({Text(model.formulaName(k)),
+                              Text(StudyInputName(b.input, model.code())), Value(b.low),
+                              Value(b.high), b.stopLow ? Text("") : Change(b.changeLow),
                               b.stopHigh ? Text("") : Change(b.changeHigh), Text(stop)});
         }
     }

@@ -14,9 +14,10 @@
 
 namespace taldor {
 
-// An input as a study names it: the caption of its box, its symbol unless the caption shows it,
-// and its unit, "Discharge Q [m^3/s]", "Mean Diameter (d50) [mm]".
-std::string StudyInputName(Box box);
+// An input as a study names it: the caption of its box as the pages of problem `code` show it
+// (the catalogue's for code 0), its symbol unless the caption shows it, and its unit,
+// "Discharge Q [m^3/s]", "Mean Diameter (d50) [mm]", "Upstream water depth ho [m]".
+std::string StudyInputName(Box box, std::int32_t code = 0);
 
 // ---- Settings as typed ------------------------------------------------------------------------
 // Each reader turns the texts of the study window into a study's settings by the program's one

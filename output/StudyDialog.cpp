@@ -103,6 +103,26 @@ QValueAxis* AddValueAxis(QChart* chart, Qt::Alignment where, const QString& titl
     return axis;
 }
 
+// An axis over [lo, hi] widened to round ticks, as many as the round step gives.
+void RoundRange(QValueAxis* axis, double lo, double hi) {
+    if (!(hi > lo)) {
+        axis->setRange(lo - 1, hi + 1);
+        return;
+    }
+    const double step = RoundAxis(hi - lo).step;
+    const double first = std::floor(lo / step + 1e-9) * step;
+    const double last = std::ceil(hi / step - 1e-9) * step;
+    axis->setRange(first, last);
+    axis->setTickCount(static_cast<int>(std::lround((last - first) / step)) + 1);
+}
+
+// An axis from 0 over data reaching `top`, in round steps.
+void RoundFromZero(QValueAxis* axis, double top) {
+    const AxisScale scale = RoundAxis(top);
+    axis->setRange(0, scale.maximum);
+    axis->setTickCount(static_cast<int>(std::lround(scale.maximum / scale.step)) + 1);
+}
+
 void Attach(QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
     series->attachAxis(x);
     series->attachAxis(y);
@@ -236,7 +256,10 @@ StudyDialog::StudyDialog(const taldor::DepthModel& model, const QString& problem
     connect(m_saveTable, &QPushButton::clicked, this, &StudyDialog::saveTable);
     connect(m_saveImage, &QPushButton::clicked, this, &StudyDialog::saveImage);
     connect(m_close, &QPushButton::clicked, this, &StudyDialog::close);
-    connect(m_tabs, &QTabWidget::currentChanged, this, &StudyDialog::updateButtons);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        updateButtons();
+        showStatus();
+    });
 
     setModel(model, problemTitle);
     resize(980, 760);
@@ -345,8 +368,7 @@ void StudyDialog::setModel(const taldor::DepthModel& model, const QString& probl
     m_title->setText(problemTitle);
     fillInputs();
     for (Study s : {Sweep, Tornado, MonteCarlo}) clearResults(s);
-    m_status->clear();
-    m_progress->setValue(0);
+    for (Study st : {Sweep, Tornado, MonteCarlo}) setStatus(st, QString(), 0);
     setRunning(false);
 }
 
@@ -356,11 +378,14 @@ void StudyDialog::fillInputs() {
         const QSignalBlocker block(m_sweepInput);
         m_sweepInput->clear();
         for (Box box : m_model.inputs()) {
-            m_sweepInput->addItem(Q(taldor::StudyInputName(box)), static_cast<int>(box));
+            m_sweepInput->addItem(Q(taldor::StudyInputName(box, m_model.code())),
+                                  static_cast<int>(box));
             m_sweepInput->setItemData(m_sweepInput->count() - 1, QuantityOf(box), Qt::ToolTipRole);
         }
-        const int keep = previous.isValid() ? m_sweepInput->findData(previous) : -1;
-        m_sweepInput->setCurrentIndex(keep >= 0 ? keep : 0);
+        // The input swept before, else the discharge, which every calculation reads.
+        int keep = previous.isValid() ? m_sweepInput->findData(previous) : -1;
+        if (keep < 0) keep = m_sweepInput->findData(static_cast<int>(Box::FlujCaud));
+        m_sweepInput->setCurrentIndex(std::max(keep, 0));
     }
     sweepInputChanged();
 
@@ -378,7 +403,7 @@ void StudyDialog::fillInputs() {
     for (Box box : m_model.inputs()) {
         const double v = m_model.values()[static_cast<std::size_t>(box)];
         const QString stem = Stem(box);
-        auto* name = new QTableWidgetItem(Q(taldor::StudyInputName(box)));
+        auto* name = new QTableWidgetItem(Q(taldor::StudyInputName(box, m_model.code())));
         name->setToolTip(QuantityOf(box));
         name->setData(Qt::UserRole, static_cast<int>(box));
         m_mcInputs->setItem(row, 0, name);
@@ -489,8 +514,7 @@ void StudyDialog::run() {
     }
     clearResults(job->study);
     m_job = job;
-    m_progress->setValue(0);
-    m_status->setText("Running…");
+    setStatus(job->study, "Running…", 0);
     // The thread holds the job too, so that what it writes outlives the window in any case;
     // the window nevertheless waits for it before it goes.
     m_thread = QThread::create([job] { job->work(); });
@@ -530,42 +554,41 @@ void StudyDialog::finished() {
     m_timer->stop();
     const std::shared_ptr<Job> job = std::move(m_job);
     setRunning(false);
-    const QString time = QString::number(job->seconds * 1000.0, 'f', 0) + " ms";
+    const double ms = job->seconds * 1000.0;
+    const QString time = QString::number(ms, 'f', ms < 10 ? 1 : 0) + " ms";
     if (job->cancelled()) {
-        m_progress->setValue(0);
         QString what;
         if (job->study == MonteCarlo) {
             what = Q(" after " + taldor::GroupThousands(job->monteCarloResult.samples) + " of " +
                      taldor::GroupThousands(job->monteCarlo.samples) + " samples");
         }
-        m_status->setText("Cancelled" + what + "; nothing is shown.");
+        setStatus(job->study, "Cancelled" + what + "; nothing is shown.", 0);
         Q_EMIT studyFinished();
         return;
     }
-    m_progress->setValue(1000);
+    QString done;
     switch (job->study) {
         case Sweep:
             m_sweepSpec = job->sweep;
             m_sweep = std::move(job->sweepResult);
-            m_status->setText(
-                QString("Sweep of %1 values in %2.").arg(m_sweep->x.size()).arg(time));
+            done = QString("Sweep of %1 values in %2.").arg(m_sweep->x.size()).arg(time);
             showSweep();
             break;
         case Tornado:
             m_tornadoFraction = job->fraction;
             m_tornado = std::move(job->tornadoResult);
-            m_status->setText(
-                QString("Tornado of %1 inputs in %2.").arg(m_model.inputs().size()).arg(time));
+            done = QString("Tornado of %1 inputs in %2.").arg(m_model.inputs().size()).arg(time);
             showTornado();
             break;
         case MonteCarlo:
             m_monteCarlo = std::move(job->monteCarloResult);
-            m_status->setText(Q("Monte Carlo of " + taldor::GroupThousands(m_monteCarlo->samples) +
-                                " samples in ") +
-                              time + ".");
+            done = Q("Monte Carlo of " + taldor::GroupThousands(m_monteCarlo->samples) +
+                     " samples in ") +
+                   time + ".";
             showMonteCarlo();
             break;
     }
+    setStatus(job->study, done, 1000);
     updateButtons();
     Q_EMIT studyFinished();
 }
@@ -587,6 +610,19 @@ void StudyDialog::setRunning(bool running) {
     m_run->setEnabled(!running && !m_model.inputs().empty());
     m_cancel->setEnabled(running);
     updateButtons();
+}
+
+void StudyDialog::setStatus(Study s, const QString& text, int progress) {
+    m_statusText[s] = text;
+    m_progressValue[s] = progress;
+    showStatus();
+}
+
+void StudyDialog::showStatus() {
+    // While a study runs, the bar and the line follow it whatever the tab shown.
+    const Study s = m_job ? m_job->study : current();
+    m_status->setText(m_statusText[s]);
+    if (!m_job) m_progress->setValue(m_progressValue[s]);
 }
 
 void StudyDialog::updateButtons() {
@@ -661,7 +697,7 @@ void StudyDialog::showSweep() {
 
     QChart* c = chart(Sweep);
     ClearChart(c);
-    const QString name = Q(taldor::StudyInputName(input));
+    const QString name = Q(taldor::StudyInputName(input, m_model.code()));
     c->setTitle("Scour depth against " + name);
     const taldor::DepthResult base = m_model.evaluate(m_model.values());
     double top = 0;
@@ -676,7 +712,7 @@ void StudyDialog::showSweep() {
     QValueAxis* x = AddValueAxis(c, Qt::AlignBottom, name, std::min(m_sweepSpec.from, v),
                                  std::max(m_sweepSpec.to, v));
     QValueAxis* y = AddValueAxis(c, Qt::AlignLeft, "Scour depth [m]", 0, scale.maximum);
-    y->setTickInterval(scale.step);
+    RoundFromZero(y, top);
     auto* calculation = new QScatterSeries;
     calculation->setName("Calculation");
     calculation->setMarkerSize(9);
@@ -734,7 +770,7 @@ void StudyDialog::showTornado() {
     QList<qreal> lows, highs;
     double reach = 0;
     for (auto it = bars.rbegin(); it != bars.rend(); ++it) {
-        categories << Q(taldor::StudyInputName(it->input));
+        categories << Q(taldor::StudyInputName(it->input, m_model.code()));
         lows << it->changeLow;
         highs << it->changeHigh;
         reach = std::max({reach, std::fabs(it->changeLow), std::fabs(it->changeHigh)});
@@ -742,6 +778,7 @@ void StudyDialog::showTornado() {
     low->append(lows);
     high->append(highs);
     auto* series = new QHorizontalBarSeries;
+    series->setBarWidth(0.8);
     series->append(low);
     series->append(high);
     c->addSeries(series);
@@ -804,8 +841,9 @@ void StudyDialog::showMonteCarlo() {
     const double pad = 0.03 * (right - left);
     const AxisScale counts = RoundAxis(static_cast<double>(most));
     QValueAxis* x = AddValueAxis(c, Qt::AlignBottom, "Scour depth [m]", left - pad, right + pad);
+    RoundRange(x, left - pad, right + pad);
     QValueAxis* y = AddValueAxis(c, Qt::AlignLeft, "Samples", 0, counts.maximum);
-    y->setTickInterval(counts.step);
+    RoundFromZero(y, static_cast<double>(most));
     y->setLabelFormat("%.0f");
     auto* upper = new QLineSeries;
     auto* area = new QAreaSeries(upper);

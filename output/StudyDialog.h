@@ -87,6 +87,8 @@ private:
     void showMonteCarlo();
     void fillTable(QTableWidget* table, const taldor::StudyTable& t);
     void updateButtons();
+    void setStatus(Study s, const QString& text, int progress);
+    void showStatus();
     Study current() const;
 
     taldor::DepthModel m_model;
@@ -130,6 +132,9 @@ private:
     // The results shown.
     std::array<taldor::StudyTable, 3> m_tables;
     std::array<bool, 3> m_shown{};
+    // The line under the tabs and the progress bar of each study, for the tab shown.
+    std::array<QString, 3> m_statusText;
+    std::array<int, 3> m_progressValue{};
     std::optional<taldor::SweepResult> m_sweep;
     taldor::SweepSpec m_sweepSpec;
     std::optional<taldor::TornadoResult> m_tornado;

@@ -33,6 +33,11 @@ TEST(StudyInputName, CaptionSymbolAndUnit) {
     EXPECT_EQ(StudyInputName(Box::EstrAnchPila), "Pier width b [m]");
     // The caption shows the symbol already.
     EXPECT_EQ(StudyInputName(Box::SediDiamMedi), "Mean Diameter (d50) [mm]");
+    // The flow depth is taken upstream of a horizontal contraction, downstream of the others.
+    EXPECT_EQ(StudyInputName(Box::FlujTiraRest, 22), "Upstream water depth ho [m]");
+    EXPECT_EQ(StudyInputName(Box::FlujTiraRest, 212), "Upstream water depth ho [m]");
+    EXPECT_EQ(StudyInputName(Box::FlujTiraRest, 122), "Downstream water depth ho [m]");
+    EXPECT_EQ(StudyInputName(Box::FlujTiraRest, 31), "Downstream water depth ho [m]");
 }
 
 struct SweepRow {

@@ -149,12 +149,12 @@ private Q_SLOTS:
         for (int i = 0; i < inputs->count(); ++i) names << inputs->itemText(i);
         QVERIFY(names.contains("Discharge Q [m^3/s]"));
         QVERIFY(names.contains("Pier width b [m]"));
+        QVERIFY(names.contains("Upstream water depth ho [m]"));  // as the Local Data page says
         QVERIFY(names.contains("Shape factor Ks [-]"));
         QVERIFY(!names.contains("Opening height bu [m]"));  // a culvert's, not read here
         QCOMPARE(in<QTableWidget>("tblMonteCarloInputs")->rowCount(), inputs->count());
         // Defaults: +-30 % of the value in 41 steps, +-10 %, 10,000 samples.
-        QCOMPARE(inputs->currentText(), names.first());
-        pickIn("cbSweepInput", "Discharge Q [m^3/s]");
+        QCOMPARE(inputs->currentText(), QString("Discharge Q [m^3/s]"));
         QCOMPARE(in<QLineEdit>("edtSweepFrom")->text(), QString("2100"));
         QCOMPARE(in<QLineEdit>("edtSweepTo")->text(), QString("3900"));
         QCOMPARE(in<QLineEdit>("edtSweepSteps")->text(), QString("41"));
