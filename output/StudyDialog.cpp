@@ -351,6 +351,8 @@ QWidget* StudyDialog::buildMonteCarlo() {
     m_mcNotes->setWordWrap(true);
     m_mcNotes->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_mcTable = ResultTable("tblMonteCarlo", page);
+    m_mcTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mcTable->setMinimumHeight(60);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(m_mcInputs, 2);
     layout->addLayout(settings);
@@ -801,6 +803,11 @@ void StudyDialog::showMonteCarlo() {
     m_spreads = taldor::SpreadOf(m_model, r);
     m_tables[MonteCarlo] = taldor::MonteCarloTable(m_model, m_spreads);
     fillTable(m_mcTable, m_tables[MonteCarlo]);
+    // One row per formula, all in view.
+    m_mcTable->setFixedHeight(m_mcTable->horizontalHeader()->sizeHint().height() +
+                              m_mcTable->rowCount() *
+                                  m_mcTable->verticalHeader()->defaultSectionSize() +
+                              2 * m_mcTable->frameWidth() + 2);
     QStringList notes;
     for (const std::string& line : taldor::MonteCarloNotes(r)) notes << Q(line);
     m_mcNotes->setText(notes.join("\n"));
