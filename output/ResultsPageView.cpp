@@ -34,7 +34,8 @@ constexpr int kSlopesSize = 22;
 constexpr int kValueLeft = kSlopesLeft + kSlopesSize + 6;
 constexpr int kValueWidth = 122;
 constexpr int kUnitLeft = kValueLeft + kValueWidth + 8;
-constexpr int kUnitWidth = 70;
+// The widest unit of a result, "[m^2/s]", takes some 45 pixels.
+constexpr int kUnitWidth = 58;
 constexpr int kButtonsLeft = kUnitLeft + kUnitWidth + 16;
 constexpr int kButtonWidth = 84;
 constexpr int kButtonHeight = 28;
@@ -42,6 +43,9 @@ constexpr int kTitleLeft = 16;
 constexpr int kTitleTop = 10;
 constexpr int kGroup = 1;
 constexpr int kLastRow = 11;
+// The page is shown in a scroll area as wide as the window's tab pages (780 pixels): its buttons
+// end 24 pixels short of that, clear of the vertical scroll bar when the notes below the table
+// run past the page's height.
 constexpr int kPageWidth = kButtonsLeft + 2 * kButtonWidth + 6 + 16;
 constexpr int kSummaryWidth = 2 * kButtonWidth + 6;
 constexpr int kMarkSize = 16;
@@ -204,8 +208,10 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
     m_validity->horizontalHeader()->setStretchLastSection(true);
     m_validity->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_validity->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int widths[] = {120, 145, 75, 75, 75};
-    for (int c = 0; c < 5; ++c) m_validity->setColumnWidth(c, widths[c]);
+    // Every cell read whole ("Altinbilek & Basmaci", "0.003/0.021"): the columns as wide as their
+    // texts, the verdict taking the rest.
+    for (int c = 0; c < 5; ++c)
+        m_validity->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     m_validity->hide();
     m_contentBottom = LabelTop(kLastRow + 1, kGroup) + 8;
 }
@@ -296,7 +302,8 @@ void ResultsPageView::showAssessment(const taldor::ResultsPage& page) {
     }
     for (const QString& r : reread) notes << r + ".";
 
-    const int width = kPageWidth - 2 * kParameterLeft - 24;
+    // From the table's left edge to a few pixels short of the vertical scroll bar.
+    const int width = kPageWidth - kParameterLeft - 8;
     // Below the last row and below the buttons beside the table, so that nothing covers them.
     int top =
         std::max(LabelTop(lastRow + 1, kGroup) + 4, ControlTop(10, kGroup) + kButtonHeight + 8);

@@ -481,8 +481,12 @@ private Q_SLOTS:
             const QRect onViewport(w->mapTo(scroll->viewport(), r.topLeft()), r.size());
             return viewport.contains(onViewport);
         };
-        QVERIFY(seen(get("bbtnShowPUno"), get("bbtnShowPUno")->rect()));
-        QVERIFY(seen(get("bbtnReporte"), get("bbtnReporte")->rect()));
+        // The column beside the table, whole, left of the scroll bar.
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        for (const char* name :
+             {"bbtnShowPUno", "bbtnReporte", "bbtnStudy", "bbtnGrabCSV", "lblDepthSummary"}) {
+            QVERIFY2(get(name)->isVisible() && seen(get(name), get(name)->rect()), name);
+        }
         const int last = list->rowCount() - 1;
         QVERIFY(!seen(list->viewport(), list->visualItemRect(list->item(last, 5))));
         // Down to the end, as with the scroll bar's handle.
@@ -490,8 +494,18 @@ private Q_SLOTS:
         QVERIFY(seen(list->viewport(), list->visualItemRect(list->item(last, 0))));
         QVERIFY(seen(list->viewport(), list->visualItemRect(list->item(last, 5))));
         QVERIFY(!list->item(last, 5)->text().isEmpty());
-        // The list shows every row itself, without a scroll bar of its own.
+        // The list shows every row itself, without a scroll bar of its own, and every cell whole
+        // within the page's width.
         QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(list->mapTo(scroll->viewport(), QPoint(list->width(), 0)).x() <= viewport.right());
+        for (int r = 0; r < list->rowCount(); ++r) {
+            for (int col = 0; col < list->columnCount(); ++col) {
+                const QString cell = list->item(r, col)->text();
+                QVERIFY2(list->fontMetrics().horizontalAdvance(cell) < list->columnWidth(col),
+                         qPrintable(cell));
+            }
+        }
 
         clickTab(3);
         click("btnN3");
