@@ -308,6 +308,10 @@ void DetailsPages(PageFlow& flow, const ReportSource& source, const ReportMeasur
                 }
                 at = end + 1;
             }
+            // A note that fits on a page is not split between two.
+            const int height = static_cast<int>(std::ceil(static_cast<double>(lines.size()) *
+                                                          measurer.lineSpacing(ReportFont::Text)));
+            if (height <= kReportBodyBottom - kReportPageHeadingTop - kLinePitch) flow.keep(height);
             flow.lines("qrmDetNota" + std::to_string(i + 1), lines, kReportSymbolLeft, width);
             flow.skip(kLinePitch / 2);
         }

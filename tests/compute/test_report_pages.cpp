@@ -686,13 +686,10 @@ TEST(ReportDetailsNotes, TheResultsPagesChecksAndSummary) {
     EXPECT_EQ(layout.find("qrmDetNota1")->page, 2);
     EXPECT_EQ(layout.find("qrmDetNota20")->page, 3);
     // 620 px hold 103 characters: the note of 169 on two lines, broken before "(calibration",
-    // which would end at the 105th. Here the page ends between them.
-    std::vector<std::string> note4 = Split(Text(layout, "qrmDetNota4"));
-    if (const ReportItem* rest = layout.find("qrmDetNota4_2")) {
-        EXPECT_EQ(rest->page, layout.find("qrmDetNota4")->page + 1);
-        for (const std::string& line : Split(rest->text)) note4.push_back(line);
-    }
-    EXPECT_EQ(note4,
+    // which would end at the 105th; a note of a few lines is never split between pages.
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(layout.find("qrmDetNota" + std::to_string(i) + "_2"), nullptr) << i;
+    EXPECT_EQ(Split(Text(layout, "qrmDetNota4")),
               (std::vector<std::string>{"Qayoum: Specific discharge 2.5 m^2/s: inside the "
                                         "validation range only, 104.2 x above 0.024",
                                         "(calibration 0.008/0.024, validation 0.31/2.76 m^2/s; "
@@ -710,6 +707,30 @@ TEST(ReportDetailsNotes, AParagraphOfANoteALineOfItsOwn) {
                   "CSU needs: Shape factor, Group factor, Angle of attack",
                   "Johnson needs: Diameter 84% (d84), Shape factor, Group factor, Angle of attack",
                   "Critical failure lenght needs: Angle of repose"}));
+}
+
+TEST(ReportDetailsNotes, ANoteLongerThanAPageFlowsOver) {
+    // 100 lines of 16 px: more than the 930 px of a page's body.
+    ReportSource source = SourceOf(testing::VortexRoad());
+    std::string note;
+    for (int i = 0; i < 100; ++i)
+        note += (i ? "\n" : "") + std::string("line ") + std::to_string(i);
+    source.notes = {note};
+    const ReportLayout layout = Build(source);
+    // It starts where the details end and goes on over the pages after, line for line.
+    const ReportItem* first = layout.find("qrmDetNota1");
+    ASSERT_NE(first, nullptr);
+    std::vector<std::string> printed = Split(first->text);
+    int page = first->page;
+    for (int part = 2; const ReportItem* rest = layout.find("qrmDetNota1_" + std::to_string(part));
+         ++part) {
+        EXPECT_EQ(rest->page, ++page);
+        for (const std::string& line : Split(rest->text)) printed.push_back(line);
+    }
+    EXPECT_GT(page, first->page);
+    ASSERT_EQ(printed.size(), 100u);
+    EXPECT_EQ(printed[0], "line 0");
+    EXPECT_EQ(printed[99], "line 99");
 }
 
 TEST(ReportDetailsNotes, PrintedUnderTheDetailsAndFlowingOver) {
