@@ -72,6 +72,12 @@ int SlotButtonTop(int slot) {
     return 24 * (slot + 1);
 }
 
+int PanelHeight(int slots) {
+    constexpr int kButtonHeight = 24;
+    constexpr int kMarginBelow = 8;
+    return SlotButtonTop(slots - 1) + kButtonHeight + kMarginBelow;
+}
+
 void ApplyAvailability(PanelState& panel, const AvailabilityCodes& codes) {
     for (int k = 0; k < kSlotCount; ++k) {
         FormulaSlot& slot = panel.slot[static_cast<std::size_t>(k)];
@@ -114,7 +120,7 @@ void FillPanel(PanelState& panel, std::int32_t code, const Presence& present) {
         }
     }
     panel.visible = true;
-    panel.height = SlotButtonTop(shown - 1) + 32;
+    panel.height = PanelHeight(shown);
     if (const auto codes = AvailabilityRule(code, present)) ApplyAvailability(panel, *codes);
 }
 

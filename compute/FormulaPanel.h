@@ -55,6 +55,9 @@ struct PanelState {
 
 // Top of slot button k (0-based) within the panel.
 int SlotButtonTop(int slot);
+// Height of the panel showing its first `slots` buttons: down to the last one's top, then the
+// button's height and a margin below it.
+int PanelHeight(int slots);
 
 // Rebuilds the panel for a code as the Complementary Data page does when it is shown: the slots
 // the code uses get their names in plain style, the others read "inactive" and are hidden, and

@@ -1,5 +1,7 @@
 #include "compute/PageRows.h"
 
+#include <cstddef>
+
 #include "compute/ModelProblems.h"
 
 namespace taldor {
@@ -9,6 +11,45 @@ int LabelTop(int row, int group) {
 }
 int ControlTop(int row, int group) {
     return 24 * row + 8 * group + 4;
+}
+
+namespace {
+
+// A row of a fixed page; a row that opens a group of boxes is headed by the category label
+// named here, captioned with its box's category.
+struct FixedRow {
+    Box box;
+    int row;
+    int group;
+    const char* category;  // object name of the heading, or nullptr
+};
+
+constexpr FixedRow kGlobalRows[] = {
+    {Box::AguaDens, 1, 1, "lblCateN0Agua"},     {Box::AguaTemp, 2, 1, nullptr},
+    {Box::SediDensMate, 3, 2, "lblCateN0Sedi"}, {Box::SediDiamMedi, 4, 2, nullptr},
+    {Box::ForzAcelGrav, 5, 3, "lblCateN0Forz"}, {Box::FlujCaud, 6, 4, "lblCateN0Fluj"},
+    {Box::CaucAnchCauc, 7, 5, "lblCateN0Cauc"}, {Box::CaucCoefMannCauc, 8, 5, nullptr},
+    {Box::AltuRugoCauc, 9, 5, nullptr},
+};
+constexpr FixedRow kLocalRows[] = {{Box::FlujTiraRest, 1, 1, "lblCateN1Fluj"}};
+
+template <std::size_t N>
+PageRows RowsOf(const FixedRow (&table)[N]) {
+    PageRows rows;
+    for (const FixedRow& r : table) {
+        rows.inputs.push_back({r.box, r.row, r.group, Info(r.box).picker != nullptr});
+        if (r.category)
+            rows.categories.push_back({r.category, Info(r.box).category, r.row, r.group});
+    }
+    return rows;
+}
+
+}  // namespace
+
+PageRows FixedRows(Page page) {
+    if (page == Page::Nivel0) return RowsOf(kGlobalRows);
+    if (page == Page::Nivel1) return RowsOf(kLocalRows);
+    return {};
 }
 
 PageRows StructureRows(std::int32_t code) {
@@ -30,7 +71,9 @@ std::vector<CategoryRow> PageCategories(Page page) {
             if (!known) categories.push_back(c);
         }
     };
-    if (page == Page::Nivel2) {
+    if (page == Page::Nivel0 || page == Page::Nivel1) {
+        add(FixedRows(page));
+    } else if (page == Page::Nivel2) {
         for (const StructureDescriptor& s : Structures()) add(s.rows);
     } else if (page == Page::Nivel3) {
         for (const ProblemDescriptor& p : ModelProblems()) add(p.complementaryRows);

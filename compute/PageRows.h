@@ -14,6 +14,19 @@ namespace taldor {
 int LabelTop(int row, int group);    // 24 row + 8 group + 8
 int ControlTop(int row, int group);  // 24 row + 8 group + 4
 
+// The column grid of the input pages, in pixels from the page's left edge, left to right: the
+// category label, the parameter label, the value box, the unit label and, beside the short units
+// of the factor and angle rows, the picker button. The header row ("Category", "Parameter",
+// "Value", "Units") stands on row 0 of the row rule.
+struct ColumnGrid {
+    int categoryX, categoryW;
+    int parameterX, parameterW;
+    int valueX, valueW;
+    int unitX, unitW;
+    int pickerX;
+};
+inline constexpr ColumnGrid kInputColumns{12, 96, 112, 182, 300, 122, 430, 80, 470};
+
 struct InputRow {
     Box box;
     int row;
@@ -36,8 +49,12 @@ struct PageRows {
 
 PageRows StructureRows(std::int32_t code);
 PageRows ComplementaryRows(std::int32_t code);
-// Every category heading that the Structure Data or Complementary Data page shows for some code,
-// each once, in the order of the table of problems.
+// The rows of the Global Data and Local Data pages, the same for every problem code; no rows
+// for the other pages, whose rows the problem code chooses.
+PageRows FixedRows(Page page);
+// Every category heading that an input page shows for some code, each once: the fixed pages'
+// in their order, Structure Data's and Complementary Data's in the order of the table of
+// problems.
 std::vector<CategoryRow> PageCategories(Page page);
 
 // A control made visible at a vertical position.

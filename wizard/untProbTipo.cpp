@@ -43,21 +43,11 @@ using taldor::Question;
 
 namespace {
 
-// Columns of the input pages, left to right: category, parameter, value box, unit, picker.
-constexpr int kCategoryX = 12;
-constexpr int kCategoryW = 96;
-constexpr int kParameterX = 112;
-constexpr int kParameterW = 182;
-constexpr int kValueX = 300;
-constexpr int kValueW = 122;
+// The column grid of the input pages.
+constexpr taldor::ColumnGrid kGrid = taldor::kInputColumns;
 constexpr int kBoxH = 21;
-constexpr int kUnitX = 430;
-constexpr int kUnitW = 80;
-// Pickers stand beside the short units of the factor and angle rows.
-constexpr int kPickerX = kUnitX + 40;
 constexpr int kPickerSize = 22;
 constexpr int kLabelH = 16;
-constexpr int kHeaderTop = 16;
 // Wide enough for the six tabs side by side.
 constexpr int kPageW = 780;
 constexpr int kPageH = 340;
@@ -65,13 +55,10 @@ constexpr int kCommandW = 150;
 constexpr int kCommandH = 25;
 
 // The command button of each input page sits below the page's deepest row.
-constexpr int kGlobalCommandTop = 300;
-constexpr int kLocalCommandTop = 72;
-constexpr int kStructureCommandTop = 128;
 constexpr int kComplementaryCommandTop = 192;
 
 // The active-formula panel, below the category column of the Complementary Data page.
-constexpr int kPanelX = kCategoryX;
+constexpr int kPanelX = kGrid.categoryX;
 constexpr int kPanelTop = kComplementaryCommandTop;
 constexpr int kPanelW = 250;
 constexpr int kSlotX = 4;
@@ -151,7 +138,39 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     return label;
 }
 
+// Moves each named control to its row's top; with `showOnly`, the controls placed are shown and
+// the others hidden.
+void PlaceControls(const std::vector<QWidget*>& controls,
+                   const std::vector<taldor::PlacedControl>& placed, bool showOnly) {
+    if (showOnly) {
+        for (QWidget* w : controls) w->hide();
+    }
+    for (const taldor::PlacedControl& p : placed) {
+        const QString name = Text(p.name);
+        for (QWidget* w : controls) {
+            if (w->objectName() != name) continue;
+            w->move(w->x(), p.top);
+            if (showOnly) w->show();
+            break;
+        }
+    }
+}
+
 }  // namespace
+
+// An input page: its tab, its rows (placed by the core, for Structure Data and Complementary
+// Data by the problem code) and the command button below them.
+struct TfrmProbTipo::InputPage {
+    Page page;
+    const char* name;     // tbshNivel0 ...
+    const char* caption;  // the tab's caption
+    const char* command;  // the command button below the rows: its object name, its caption
+    const char* commandCaption;
+    int commandTop;  // below the page's deepest row
+    void (taldor::ProblemWizard::*click)();
+    // The shortcuts its tooltip names: none, Ctrl+Return, or Ctrl+Return and F9.
+    enum class Keys { None, Continue, Calculation } keys;
+};
 
 TfrmProbTipo::TfrmProbTipo(taldor::ui::FrameServices* frame, QWidget* parent)
     : QWidget(parent), m_frame(frame) {
@@ -243,10 +262,20 @@ void TfrmProbTipo::buildPages() {
     m_pages = new QTabWidget(this);
     m_pages->setObjectName("pgReplanteo");
     m_pages->tabBar()->setFocusPolicy(Qt::StrongFocus);
-    buildGlobalPage();
-    buildLocalPage();
-    buildStructurePage();
-    buildComplementaryPage();
+    using Keys = InputPage::Keys;
+    const InputPage inputPages[] = {
+        {Page::Nivel0, "tbshNivel0", "Global Data", "btnN0", "Dominant phenomenon", 300,
+         &taldor::ProblemWizard::btnN0Click, Keys::None},
+        {Page::Nivel1, "tbshNivel1", "Local Data", "btnN1", "Type of obstacle", 72,
+         &taldor::ProblemWizard::btnN1Click, Keys::None},
+        {Page::Nivel2, "tbshNivel2", "Structure Data", "btnN2", "Continue", 128,
+         &taldor::ProblemWizard::btnN2Click, Keys::Continue},
+        {Page::Nivel3, "tbshNivel3", "Complementary Data", "btnN3", "Calculation",
+         kComplementaryCommandTop, &taldor::ProblemWizard::btnN3Click, Keys::Calculation},
+    };
+    for (const InputPage& spec : inputPages) buildInputPage(spec);
+    buildRoughnessOptions(m_page[Index(Page::Nivel0)]);
+    buildPanel(m_page[Index(Page::Nivel3)]);
 
     auto* results = new QWidget;
     results->setObjectName("tbshProblema");
@@ -298,14 +327,51 @@ void TfrmProbTipo::buildPages() {
     connect(m_pages, &QTabWidget::currentChanged, this, &TfrmProbTipo::userChangedPage);
 }
 
-QWidget* TfrmProbTipo::buildInputPage(Page page, const char* name, const char* caption) {
-    auto* w = new QWidget;
-    w->setObjectName(name);
-    w->setFixedSize(kPageW, kPageH);
-    m_page[Index(page)] = w;
-    buildHeader(w, static_cast<int>(page));
-    m_pages->addTab(w, caption);
-    return w;
+void TfrmProbTipo::buildInputPage(const InputPage& spec) {
+    auto* page = new QWidget;
+    page->setObjectName(spec.name);
+    page->setFixedSize(kPageW, kPageH);
+    m_page[Index(spec.page)] = page;
+    buildHeader(page, static_cast<int>(spec.page));
+    m_pages->addTab(page, spec.caption);
+
+    // One row of widgets per box of the page, in catalogue order (which is the focus order),
+    // then the page's category headings.
+    for (const taldor::BoxInfo& info : taldor::BoxCatalogue()) {
+        if (info.page == spec.page) buildBoxRow(page, info.box);
+    }
+    for (const taldor::CategoryRow& c : taldor::PageCategories(spec.page))
+        MakeLabel(page, c.name, Text(c.caption), kGrid.categoryX, 0, kGrid.categoryW);
+
+    // The Global Data and Local Data rows stand where the core places them; the other pages'
+    // rows are placed, shown and hidden by the problem code's layout.
+    const QString header = QString("lblN%1").arg(static_cast<int>(spec.page));
+    std::vector<QWidget*> rows;
+    for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->objectName().startsWith(header)) rows.push_back(w);
+    }
+    const taldor::PageRows fixed = taldor::FixedRows(spec.page);
+    if (fixed.inputs.empty()) {
+        for (QWidget* w : rows) w->hide();
+        m_rowControls[Index(spec.page)] = std::move(rows);
+    } else {
+        PlaceControls(rows, taldor::PlaceRows(fixed), false);
+    }
+
+    auto* command = new QPushButton(spec.commandCaption, page);
+    command->setObjectName(spec.command);
+    command->setGeometry(kGrid.valueX, spec.commandTop, kCommandW, kCommandH);
+    if (spec.keys == InputPage::Keys::Continue) {
+        command->setToolTip(QString("%1 (%2)").arg(spec.commandCaption, KeyName(kCommandKeys)));
+    } else if (spec.keys == InputPage::Keys::Calculation) {
+        command->setToolTip(
+            QString("%1 (%2 or %3)")
+                .arg(spec.commandCaption, KeyName(kCommandKeys), KeyName(kCalculationKey)));
+    }
+    const auto click = spec.click;
+    connect(command, &QPushButton::clicked, this, [this, click] {
+        if (m_wizard) (m_wizard.get()->*click)();
+    });
 }
 
 void TfrmProbTipo::buildHeader(QWidget* page, int pageIndex) {
@@ -315,176 +381,78 @@ void TfrmProbTipo::buildHeader(QWidget* page, int pageIndex) {
         const char* caption;
         int x;
         int width;
-    } columns[] = {{"Cate", "Category", kCategoryX, kCategoryW},
-                   {"Para", "Parameter", kParameterX, kParameterW},
-                   {"Valo", "Value", kValueX, kValueW},
-                   {"Unid", "Units", kUnitX, kUnitW}};
+    } columns[] = {{"Cate", "Category", kGrid.categoryX, kGrid.categoryW},
+                   {"Para", "Parameter", kGrid.parameterX, kGrid.parameterW},
+                   {"Valo", "Value", kGrid.valueX, kGrid.valueW},
+                   {"Unid", "Units", kGrid.unitX, kGrid.unitW}};
+    // The header stands on row 0 of the row rule.
+    const int top = taldor::LabelTop(0, 1);
     for (const auto& c : columns) {
-        QLabel* label = MakeLabel(page, prefix + c.suffix, c.caption, c.x, kHeaderTop, c.width);
+        QLabel* label = MakeLabel(page, prefix + c.suffix, c.caption, c.x, top, c.width);
         SetBold(label, true);
     }
 }
 
-QLabel* TfrmProbTipo::buildCategory(QWidget* page, const QString& name, const QString& caption,
-                                    int top) {
-    return MakeLabel(page, name, caption, kCategoryX, top, kCategoryW);
-}
-
-QPushButton* TfrmProbTipo::buildCommand(QWidget* page, const char* name, const char* caption) {
-    auto* button = new QPushButton(caption, page);
-    button->setObjectName(name);
-    button->resize(kCommandW, kCommandH);
-    return button;
-}
-
-void TfrmProbTipo::buildBoxRow(QWidget* page, Box box, int top) {
+void TfrmProbTipo::buildBoxRow(QWidget* page, Box box) {
     const taldor::BoxInfo& info = taldor::Info(box);
     const QString stem = info.stem;
-    const int labelTop = top + (taldor::LabelTop(1, 1) - taldor::ControlTop(1, 1));
     if (box != Box::CaucCoefMannCauc && box != Box::AltuRugoCauc) {
-        m_label[Index(box)] =
-            MakeLabel(page, "lbl" + stem, Text(info.caption), kParameterX, labelTop, kParameterW);
+        m_label[Index(box)] = MakeLabel(page, "lbl" + stem, Text(info.caption), kGrid.parameterX, 0,
+                                        kGrid.parameterW);
     }
     auto* edit = new QLineEdit(Text(info.defaultText), page);
     edit->setObjectName("edt" + stem);
-    edit->setGeometry(kValueX, top, kValueW, kBoxH);
+    edit->setGeometry(kGrid.valueX, 0, kGrid.valueW, kBoxH);
     m_edit[Index(box)] = edit;
     connect(edit, &QLineEdit::textChanged, this, [this, box] {
         if (!m_wizard) return;
         m_wizard->boxChanged(box);
         updateModified();
     });
-    const int unitW = info.picker ? kPickerX - kUnitX - 4 : kUnitW;
+    // Pickers stand beside the short units of the factor and angle rows.
+    const int unitW = info.picker ? kGrid.pickerX - kGrid.unitX - 4 : kGrid.unitW;
     m_unit[Index(box)] =
-        MakeLabel(page, "lbl" + stem + "Unid", Text(info.unit), kUnitX, labelTop, unitW);
+        MakeLabel(page, "lbl" + stem + "Unid", Text(info.unit), kGrid.unitX, 0, unitW);
     if (info.picker) {
         auto* picker = new QPushButton(page);
         picker->setObjectName(info.picker);
         picker->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-        picker->setGeometry(kPickerX, top, kPickerSize, kPickerSize);
+        picker->setGeometry(kGrid.pickerX, 0, kPickerSize, kPickerSize);
         connect(picker, &QPushButton::clicked, this, [this, box] { pickerClicked(box); });
     }
 }
 
-void TfrmProbTipo::registerRowControl(Page page, QWidget* w) {
-    m_rowControls[Index(page)].push_back(w);
-}
-
-void TfrmProbTipo::buildGlobalPage() {
-    QWidget* page = buildInputPage(Page::Nivel0, "tbshNivel0", "Global Data");
-    // Row and group of each box; a group opens with its category heading.
-    const struct {
-        Box box;
-        int row;
-        int group;
-        const char* category;  // object name of the heading opening the group, or nullptr
-    } rows[] = {
-        {Box::AguaDens, 1, 1, "lblCateN0Agua"},     {Box::AguaTemp, 2, 1, nullptr},
-        {Box::SediDensMate, 3, 2, "lblCateN0Sedi"}, {Box::SediDiamMedi, 4, 2, nullptr},
-        {Box::ForzAcelGrav, 5, 3, "lblCateN0Forz"}, {Box::FlujCaud, 6, 4, "lblCateN0Fluj"},
-        {Box::CaucAnchCauc, 7, 5, "lblCateN0Cauc"}, {Box::CaucCoefMannCauc, 8, 5, nullptr},
-        {Box::AltuRugoCauc, 9, 5, nullptr},
-    };
-    for (const auto& r : rows) {
-        if (r.category) {
-            buildCategory(page, r.category, Text(taldor::Info(r.box).category),
-                          taldor::LabelTop(r.row, r.group));
-        }
-        buildBoxRow(page, r.box, taldor::ControlTop(r.row, r.group));
-    }
-    // The two ways of giving the bed roughness; the chosen one's box is the enabled one.
+// The two ways of giving the bed roughness, on the Global Data page in place of the two boxes'
+// captions; the chosen one's box is the enabled one.
+void TfrmProbTipo::buildRoughnessOptions(QWidget* page) {
     const auto makeOption = [&](Box box, const char* name) {
         auto* option = new QRadioButton(Text(taldor::Info(box).caption), page);
         option->setObjectName(name);
-        option->setGeometry(kParameterX, m_edit[Index(box)]->y(), kParameterW, kBoxH);
+        option->setGeometry(kGrid.parameterX, m_edit[Index(box)]->y(), kGrid.parameterW, kBoxH);
         return option;
     };
     m_rbManning = makeOption(Box::CaucCoefMannCauc, "rbCaucCoefMannCauc");
     m_rbHeight = makeOption(Box::AltuRugoCauc, "rbAltuRugoCauc");
-    // The options come after their boxes in the focus order, as they stand on the page.
+    // The options come after their boxes in the focus order, as they stand on the page, and
+    // the page's command after the last box.
     QWidget::setTabOrder(m_edit[Index(Box::CaucAnchCauc)], m_rbManning);
     QWidget::setTabOrder(m_rbManning, m_edit[Index(Box::CaucCoefMannCauc)]);
     QWidget::setTabOrder(m_edit[Index(Box::CaucCoefMannCauc)], m_rbHeight);
     QWidget::setTabOrder(m_rbHeight, m_edit[Index(Box::AltuRugoCauc)]);
+    QWidget::setTabOrder(m_edit[Index(Box::AltuRugoCauc)], page->findChild<QPushButton*>("btnN0"));
     connect(m_rbManning, &QRadioButton::clicked, this, [this] {
         if (m_wizard) m_wizard->chooseRoughness(false);
     });
     connect(m_rbHeight, &QRadioButton::clicked, this, [this] {
         if (m_wizard) m_wizard->chooseRoughness(true);
     });
-
-    QPushButton* command = buildCommand(page, "btnN0", "Dominant phenomenon");
-    command->move(kValueX, kGlobalCommandTop);
-    QWidget::setTabOrder(m_edit[Index(Box::AltuRugoCauc)], command);
-    connect(command, &QPushButton::clicked, this, [this] {
-        if (m_wizard) m_wizard->btnN0Click();
-    });
-}
-
-void TfrmProbTipo::buildLocalPage() {
-    QWidget* page = buildInputPage(Page::Nivel1, "tbshNivel1", "Local Data");
-    buildCategory(page, "lblCateN1Fluj", Text(taldor::Info(Box::FlujTiraRest).category),
-                  taldor::LabelTop(1, 1));
-    buildBoxRow(page, Box::FlujTiraRest, taldor::ControlTop(1, 1));
-    QPushButton* command = buildCommand(page, "btnN1", "Type of obstacle");
-    command->move(kValueX, kLocalCommandTop);
-    connect(command, &QPushButton::clicked, this, [this] {
-        if (m_wizard) m_wizard->btnN1Click();
-    });
-}
-
-void TfrmProbTipo::buildStructurePage() {
-    QWidget* page = buildInputPage(Page::Nivel2, "tbshNivel2", "Structure Data");
-    // One row of widgets per box of the page, in catalogue order (which is the focus order);
-    // the layout of the problem code shows and places the rows it needs.
-    for (const taldor::BoxInfo& info : taldor::BoxCatalogue()) {
-        if (info.page != Page::Nivel2) continue;
-        buildBoxRow(page, info.box, 0);
-    }
-    for (const taldor::CategoryRow& c : taldor::PageCategories(Page::Nivel2))
-        buildCategory(page, c.name, Text(c.caption), 0);
-    QPushButton* command = buildCommand(page, "btnN2", "Continue");
-    command->setToolTip(QString("Continue (%1)").arg(KeyName(kCommandKeys)));
-    command->move(kValueX, kStructureCommandTop);
-    connect(command, &QPushButton::clicked, this, [this] {
-        if (m_wizard) m_wizard->btnN2Click();
-    });
-    for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w->objectName().startsWith("lblN2") || w == command) continue;
-        registerRowControl(Page::Nivel2, w);
-        w->hide();
-    }
-}
-
-void TfrmProbTipo::buildComplementaryPage() {
-    QWidget* page = buildInputPage(Page::Nivel3, "tbshNivel3", "Complementary Data");
-    for (const taldor::BoxInfo& info : taldor::BoxCatalogue()) {
-        if (info.page != Page::Nivel3) continue;
-        buildBoxRow(page, info.box, 0);
-    }
-    for (const taldor::CategoryRow& c : taldor::PageCategories(Page::Nivel3))
-        buildCategory(page, c.name, Text(c.caption), 0);
-    QPushButton* command = buildCommand(page, "btnN3", "Calculation");
-    command->setToolTip(
-        QString("Calculation (%1 or %2)").arg(KeyName(kCommandKeys), KeyName(kCalculationKey)));
-    command->move(kValueX, kComplementaryCommandTop);
-    connect(command, &QPushButton::clicked, this, [this] {
-        if (m_wizard) m_wizard->btnN3Click();
-    });
-    for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w->objectName().startsWith("lblN3") || w == command) continue;
-        registerRowControl(Page::Nivel3, w);
-        w->hide();
-    }
-    buildPanel(page);
 }
 
 void TfrmProbTipo::buildPanel(QWidget* page) {
     m_panel = new QFrame(page);
     m_panel->setObjectName("pnlFormActi");
     m_panel->setFrameShape(QFrame::StyledPanel);
-    m_panel->setGeometry(kPanelX, kPanelTop, kPanelW,
-                         taldor::SlotButtonTop(taldor::kSlotCount - 1) + 32);
+    m_panel->setGeometry(kPanelX, kPanelTop, kPanelW, taldor::PanelHeight(taldor::kSlotCount));
     MakeLabel(m_panel, "lbl0", "Active formulae", kSlotX + 4, 4, kSlotW);
     for (int k = 0; k < taldor::kSlotCount; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
@@ -523,7 +491,7 @@ void TfrmProbTipo::buildQuestions(QWidget* area) {
         auto* group = new QGroupBox(Text(texts[i].caption), area);
         const QString name = taldor::QuestionName(static_cast<Question>(q));
         group->setObjectName(name);
-        group->setGeometry(kCategoryX, 4, kQuestionW, kQuestionH);
+        group->setGeometry(kGrid.categoryX, 4, kQuestionW, kQuestionH);
         auto* items = new QVBoxLayout(group);
         items->setSpacing(2);
         auto* answers = new QButtonGroup(group);
@@ -762,17 +730,7 @@ void TfrmProbTipo::showContinue(int index, bool visible) {
 }
 
 void TfrmProbTipo::layoutPage(Page page, const std::vector<taldor::PlacedControl>& placed) {
-    const std::vector<QWidget*>& controls = m_rowControls[Index(page)];
-    for (QWidget* w : controls) w->hide();
-    for (const taldor::PlacedControl& p : placed) {
-        const QString name = Text(p.name);
-        for (QWidget* w : controls) {
-            if (w->objectName() != name) continue;
-            w->move(w->x(), p.top);
-            w->show();
-            break;
-        }
-    }
+    PlaceControls(m_rowControls[Index(page)], placed, true);
 }
 
 void TfrmProbTipo::setDepthCaption(const std::string& caption) {

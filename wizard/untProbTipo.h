@@ -87,20 +87,15 @@ protected:
 
 private:
     // Building the window.
+    struct InputPage;
     void buildPages();
-    QWidget* buildInputPage(taldor::Page page, const char* name, const char* caption);
+    void buildInputPage(const InputPage& spec);
     void buildHeader(QWidget* page, int pageIndex);
-    void buildGlobalPage();
-    void buildLocalPage();
-    void buildStructurePage();
-    void buildComplementaryPage();
+    void buildRoughnessOptions(QWidget* page);
     void buildPanel(QWidget* page);
-    void buildBoxRow(QWidget* page, taldor::Box box, int top);
-    QLabel* buildCategory(QWidget* page, const QString& name, const QString& caption, int top);
-    QPushButton* buildCommand(QWidget* page, const char* name, const char* caption);
+    void buildBoxRow(QWidget* page, taldor::Box box);
     void buildQuestions(QWidget* area);
     void buildMenus();
-    void registerRowControl(taldor::Page page, QWidget* w);
     void buildShortcuts();
     void showBoxHelp(taldor::Box box, const std::string& caption);
 

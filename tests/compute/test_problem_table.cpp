@@ -89,5 +89,31 @@ TEST(ProblemTable, StructurePagesShowAndContinueReadsStructureBoxes) {
     EXPECT_EQ(codes.size(), 5u);
 }
 
+// The Global Data and Local Data pages place every box of theirs once, each row below the
+// header and below the row before it, and head each group of rows with a category.
+TEST(ProblemTable, FixedPagesPlaceEachOfTheirBoxesOnce) {
+    for (Page page : {Page::Nivel0, Page::Nivel1}) {
+        const PageRows rows = FixedRows(page);
+        std::size_t boxes = 0;
+        for (const BoxInfo& info : BoxCatalogue()) {
+            if (info.page != page) continue;
+            ++boxes;
+            EXPECT_TRUE(OnPage(rows, info.box)) << info.stem;
+        }
+        EXPECT_EQ(rows.inputs.size(), boxes) << static_cast<int>(page);
+        int lastTop = LabelTop(0, 1);
+        std::set<int> groups;
+        for (const InputRow& r : rows.inputs) {
+            EXPECT_GT(LabelTop(r.row, r.group), lastTop) << Info(r.box).stem;
+            lastTop = LabelTop(r.row, r.group);
+            groups.insert(r.group);
+        }
+        EXPECT_EQ(rows.categories.size(), groups.size()) << static_cast<int>(page);
+        for (const CategoryRow& c : rows.categories) EXPECT_EQ(groups.count(c.group), 1u) << c.name;
+    }
+    EXPECT_TRUE(FixedRows(Page::Nivel2).inputs.empty());
+    EXPECT_TRUE(FixedRows(Page::Nivel3).inputs.empty());
+}
+
 }  // namespace
 }  // namespace taldor
