@@ -286,53 +286,77 @@ std::optional<CaseRecord> CaseLibrary::load(qint64 id, QString* error) const {
 
 namespace {
 
-// Runs `work` in one transaction: committed when it succeeds, rolled back otherwise.
+// Runs `work` with a query on the library's connection in one transaction, when the library may
+// be written: committed when the work succeeds, rolled back otherwise, with the reason in
+// `error`.
 template <typename Work>
-bool InTransaction(QSqlDatabase db, QString* error, Work work) {
+bool Write(const CaseLibrary& library, QString* error, Work work) {
+    if (!library.writable()) {
+        SetError(error, library.problem());
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(library.connectionName(), false);
     if (!db.transaction()) {
         SetError(error, db.lastError().text());
         return false;
     }
     QString why;
-    if (work(why) && db.commit()) return true;
+    bool done = false;
+    {
+        QSqlQuery q(db);
+        done = work(q, why);
+    }
+    if (done && db.commit()) return true;
     if (why.isEmpty()) why = db.lastError().text();
     db.rollback();
     SetError(error, why);
     return false;
 }
 
+// Runs one statement; its error becomes the reason the write fails.
+bool Run(QSqlQuery& q, QString& why) {
+    if (q.exec()) return true;
+    why = q.lastError().text();
+    return false;
+}
+
+// Runs a statement on one calculation's row, which another program may have deleted since it
+// was listed.
+bool RunOnRow(QSqlQuery& q, QString& why) {
+    if (!Run(q, why)) return false;
+    if (q.numRowsAffected() == 1) return true;
+    why = QStringLiteral("the calculation is no longer in the library");
+    return false;
+}
+
+// What a save writes of a calculation, its times apart.
+void BindCalculation(QSqlQuery& q, const CaseRecord& r) {
+    q.bindValue(QStringLiteral(":name"), NotNull(r.name));
+    q.bindValue(QStringLiteral(":code"), r.code);
+    q.bindValue(QStringLiteral(":case_json"), NotNull(r.caseJson));
+    q.bindValue(QStringLiteral(":observations"), NotNull(r.observations));
+    BindSlots(q, r);
+}
+
 }  // namespace
 
 bool CaseLibrary::insert(CaseRecord& record, QString* error) {
-    if (!writable()) {
-        SetError(error, m_problem);
-        return false;
-    }
     const QDateTime now = Now();
     qint64 id = 0;
-    const bool ok =
-        InTransaction(QSqlDatabase::database(m_connection, false), error, [&](QString& why) {
-            QSqlQuery q(QSqlDatabase::database(m_connection, false));
-            q.prepare(QStringLiteral(
-                "INSERT INTO calculation (name, code, created, modified, case_json, observations,"
-                " formula1, depth1, formula2, depth2, formula3, depth3, formula4, depth4)"
-                " VALUES (:name, :code, :created, :modified, :case_json, :observations,"
-                " :formula1, :depth1, :formula2, :depth2, :formula3, :depth3, :formula4, "
-                ":depth4)"));
-            q.bindValue(QStringLiteral(":name"), NotNull(record.name));
-            q.bindValue(QStringLiteral(":code"), record.code);
-            q.bindValue(QStringLiteral(":created"), TimeText(now));
-            q.bindValue(QStringLiteral(":modified"), TimeText(now));
-            q.bindValue(QStringLiteral(":case_json"), NotNull(record.caseJson));
-            q.bindValue(QStringLiteral(":observations"), NotNull(record.observations));
-            BindSlots(q, record);
-            if (!q.exec()) {
-                why = q.lastError().text();
-                return false;
-            }
-            id = q.lastInsertId().toLongLong();
-            return true;
-        });
+    const bool ok = Write(*this, error, [&](QSqlQuery& q, QString& why) {
+        q.prepare(QStringLiteral(
+            "INSERT INTO calculation (name, code, created, modified, case_json, observations,"
+            " formula1, depth1, formula2, depth2, formula3, depth3, formula4, depth4)"
+            " VALUES (:name, :code, :created, :modified, :case_json, :observations,"
+            " :formula1, :depth1, :formula2, :depth2, :formula3, :depth3, :formula4, "
+            ":depth4)"));
+        BindCalculation(q, record);
+        q.bindValue(QStringLiteral(":created"), TimeText(now));
+        q.bindValue(QStringLiteral(":modified"), TimeText(now));
+        if (!Run(q, why)) return false;
+        id = q.lastInsertId().toLongLong();
+        return true;
+    });
     if (!ok) return false;
     record.id = id;
     record.created = now;
@@ -342,37 +366,19 @@ bool CaseLibrary::insert(CaseRecord& record, QString* error) {
 }
 
 bool CaseLibrary::update(CaseRecord& record, QString* error) {
-    if (!writable()) {
-        SetError(error, m_problem);
-        return false;
-    }
     const QDateTime now = Now();
-    const bool ok =
-        InTransaction(QSqlDatabase::database(m_connection, false), error, [&](QString& why) {
-            QSqlQuery q(QSqlDatabase::database(m_connection, false));
-            q.prepare(QStringLiteral(
-                "UPDATE calculation SET name = :name, code = :code, modified = :modified,"
-                " case_json = :case_json, observations = :observations,"
-                " formula1 = :formula1, depth1 = :depth1, formula2 = :formula2, depth2 = :depth2,"
-                " formula3 = :formula3, depth3 = :depth3, formula4 = :formula4, depth4 = :depth4"
-                " WHERE id = :id"));
-            q.bindValue(QStringLiteral(":name"), NotNull(record.name));
-            q.bindValue(QStringLiteral(":code"), record.code);
-            q.bindValue(QStringLiteral(":modified"), TimeText(now));
-            q.bindValue(QStringLiteral(":case_json"), NotNull(record.caseJson));
-            q.bindValue(QStringLiteral(":observations"), NotNull(record.observations));
-            q.bindValue(QStringLiteral(":id"), record.id);
-            BindSlots(q, record);
-            if (!q.exec()) {
-                why = q.lastError().text();
-                return false;
-            }
-            if (q.numRowsAffected() != 1) {
-                why = QStringLiteral("the calculation is no longer in the library");
-                return false;
-            }
-            return true;
-        });
+    const bool ok = Write(*this, error, [&](QSqlQuery& q, QString& why) {
+        q.prepare(QStringLiteral(
+            "UPDATE calculation SET name = :name, code = :code, modified = :modified,"
+            " case_json = :case_json, observations = :observations,"
+            " formula1 = :formula1, depth1 = :depth1, formula2 = :formula2, depth2 = :depth2,"
+            " formula3 = :formula3, depth3 = :depth3, formula4 = :formula4, depth4 = :depth4"
+            " WHERE id = :id"));
+        BindCalculation(q, record);
+        q.bindValue(QStringLiteral(":modified"), TimeText(now));
+        q.bindValue(QStringLiteral(":id"), record.id);
+        return RunOnRow(q, why);
+    });
     if (ok) {
         record.modified = now;
         record.modifiedText = TimeText(now);
@@ -381,43 +387,22 @@ bool CaseLibrary::update(CaseRecord& record, QString* error) {
 }
 
 bool CaseLibrary::rename(qint64 id, const QString& name, QString* error) {
-    if (!writable()) {
-        SetError(error, m_problem);
-        return false;
-    }
-    return InTransaction(QSqlDatabase::database(m_connection, false), error, [&](QString& why) {
-        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    return Write(*this, error, [&](QSqlQuery& q, QString& why) {
         q.prepare(QStringLiteral(
             "UPDATE calculation SET name = :name, modified = :modified WHERE id = :id"));
         q.bindValue(QStringLiteral(":name"), NotNull(name));
         q.bindValue(QStringLiteral(":modified"), TimeText(Now()));
         q.bindValue(QStringLiteral(":id"), id);
-        if (!q.exec()) {
-            why = q.lastError().text();
-            return false;
-        }
-        if (q.numRowsAffected() != 1) {
-            why = QStringLiteral("the calculation is no longer in the library");
-            return false;
-        }
-        return true;
+        return RunOnRow(q, why);
     });
 }
 
 bool CaseLibrary::remove(const QList<qint64>& ids, QString* error) {
-    if (!writable()) {
-        SetError(error, m_problem);
-        return false;
-    }
-    return InTransaction(QSqlDatabase::database(m_connection, false), error, [&](QString& why) {
-        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    return Write(*this, error, [&](QSqlQuery& q, QString& why) {
         q.prepare(QStringLiteral("DELETE FROM calculation WHERE id = :id"));
         for (qint64 id : ids) {
             q.bindValue(QStringLiteral(":id"), id);
-            if (!q.exec()) {
-                why = q.lastError().text();
-                return false;
-            }
+            if (!Run(q, why)) return false;
         }
         return true;
     });

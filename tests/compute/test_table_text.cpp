@@ -1,7 +1,6 @@
 // The Results table and the curves as text for spreadsheets: tab-separated clipboard text and
 // RFC 4180 comma-separated files, numbers with "." under every locale. Expected texts are worked
 // out by hand from the quoting rule; the CSV is also read back with libcsv's parser.
-#include <csv.h>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -10,31 +9,17 @@
 #include <vector>
 
 #include "compute/TableText.h"
+#include "tests/support/CsvRecords.h"
 
 namespace taldor {
 namespace {
 
-// The records of a CSV text as an independent RFC 4180 parser reads them.
-std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
-    struct Reader {
-        std::vector<std::vector<std::string>> records;
-        std::vector<std::string> current;
-    } reader;
-    csv_parser parser;
-    EXPECT_EQ(csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL), 0);
-    const auto field = [](void* data, std::size_t n, void* r) {
-        static_cast<Reader*>(r)->current.emplace_back(static_cast<const char*>(data), n);
-    };
-    const auto record = [](int, void* r) {
-        auto* self = static_cast<Reader*>(r);
-        self->records.push_back(std::move(self->current));
-        self->current.clear();
-    };
-    EXPECT_EQ(csv_parse(&parser, text.data(), text.size(), field, record, &reader), text.size())
-        << csv_strerror(csv_error(&parser));
-    EXPECT_EQ(csv_fini(&parser, field, record, &reader), 0);
-    csv_free(&parser);
-    return reader.records;
+// The records of a CSV text as an independent RFC 4180 parser reads them; a text it does not
+// read whole fails the test.
+testing::CsvRecords ReadBack(const std::string& text) {
+    const auto records = testing::ParseCsv(text);
+    EXPECT_TRUE(records) << "not RFC 4180: " << text;
+    return records.value_or(testing::CsvRecords{});
 }
 
 struct FieldCase {
@@ -59,7 +44,7 @@ TEST(Csv, FieldsQuotedOnlyWhenTheyMustBe) {
     for (const FieldCase& c : cases) {
         EXPECT_EQ(CsvField(c.text), c.field) << c.name;
         // Read back, the field is the text again.
-        const auto records = ParseCsv(CsvRecord({c.text, "x"}));
+        const auto records = ReadBack(CsvRecord({c.text, "x"}));
         ASSERT_EQ(records.size(), 1u) << c.name;
         ASSERT_EQ(records[0].size(), 2u) << c.name;
         EXPECT_EQ(records[0][0], c.text) << c.name;
@@ -138,7 +123,7 @@ TEST(ResultsTable, CsvNamesTheModelProblem) {
               "Transport condition,Live bed,\r\n"
               "Equilibrium max. scour depth (Ahmad),9.28,[m]\r\n"
               "\"Equilibrium max. scour depth (Liu, \"\"b\"\")\",inactive,[m]\r\n");
-    const auto records = ParseCsv(csv);
+    const auto records = ReadBack(csv);
     ASSERT_EQ(records.size(), 6u);
     for (const auto& r : records) EXPECT_EQ(r.size(), 3u);
     EXPECT_EQ(records[5][0], "Equilibrium max. scour depth (Liu, \"b\")");
@@ -158,7 +143,7 @@ TEST(SeriesTable, EveryPointOfTheSeriesThatHoldACurve) {
               "Ahmad,0.5,1.25\r\n"
               "\"Dietz, \"\"clear\"\"\",0,0\r\n"
               "\"Dietz, \"\"clear\"\"\",0.001,0.1\r\n");
-    const auto records = ParseCsv(csv);
+    const auto records = ReadBack(csv);
     ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[3][0], "Dietz, \"clear\"");
     EXPECT_EQ(std::strtod(records[4][1].c_str(), nullptr), 1e-3);

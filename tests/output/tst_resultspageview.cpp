@@ -4,8 +4,6 @@
 // The numbers of the step and the plunging jet come from tests/output/reference/jet_cases.py,
 // which works the published formulae independently of the C++ code.
 
-#include <csv.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -29,11 +27,13 @@
 #include "compute/ResultsRows.h"
 #include "output/ResultsPageView.h"
 #include "tests/support/CaseRoads.h"
+#include "tests/support/CsvFile.h"
 #include "tests/support/QtTestGuards.h"
 #include "ui/Modal.h"
 
 using taldor::Box;
 using taldor::output::ResultsPageView;
+using taldor::testing::ReadCsv;
 
 namespace {
 
@@ -462,34 +462,6 @@ const QList<QStringList> kSpurDikeRows = {
     {"Equilibrium max. scour depth (Dietz)", "10.99", "[m]"},
     {"Equilibrium max. scour depth (Breusers)", "2.50", "[m]"},
 };
-
-QList<QStringList> ReadCsv(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    struct Reader {
-        QList<QStringList> records;
-        QStringList current;
-    } reader;
-    csv_parser parser;
-    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
-    const auto field = [](void* data, std::size_t n, void* r) {
-        static_cast<Reader*>(r)->current
-            << QString::fromUtf8(static_cast<const char*>(data), static_cast<qsizetype>(n));
-    };
-    const auto record = [](int, void* r) {
-        auto* self = static_cast<Reader*>(r);
-        self->records << self->current;
-        self->current.clear();
-    };
-    const std::size_t read = csv_parse(
-        &parser, bytes.constData(), static_cast<std::size_t>(bytes.size()), field, record, &reader);
-    const bool complete = read == static_cast<std::size_t>(bytes.size()) &&
-                          csv_fini(&parser, field, record, &reader) == 0;
-    csv_free(&parser);
-    if (!complete) return {{"<not RFC 4180>"}};
-    return reader.records;
-}
 
 }  // namespace
 

@@ -5,8 +5,6 @@
 // curves end at the 5000-point limit, at t = 5.45995 h, the deepest points 3.0413 m (Bornmann &
 // Julien) and 4.3995 m (Fahlbusch).
 
-#include <csv.h>
-
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -33,11 +31,13 @@
 
 #include "output/ScourChart.h"
 #include "tests/support/CaseRoads.h"
+#include "tests/support/CsvFile.h"
 #include "tests/support/QtTestGuards.h"
 #include "ui/Modal.h"
 #include "ui/SaveFile.h"
 
 using taldor::output::ScourChart;
+using taldor::testing::ReadCsv;
 
 namespace {
 
@@ -53,35 +53,6 @@ QStringList LegendLabels(const QChart* chart) {
         if (m->isVisible()) labels << m->label();
     }
     return labels;
-}
-
-// The records of a CSV file as libcsv's RFC 4180 parser reads them.
-QList<QStringList> ReadCsv(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    struct Reader {
-        QList<QStringList> records;
-        QStringList current;
-    } reader;
-    csv_parser parser;
-    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
-    const auto field = [](void* data, std::size_t n, void* r) {
-        static_cast<Reader*>(r)->current
-            << QString::fromUtf8(static_cast<const char*>(data), static_cast<qsizetype>(n));
-    };
-    const auto record = [](int, void* r) {
-        auto* self = static_cast<Reader*>(r);
-        self->records << self->current;
-        self->current.clear();
-    };
-    const std::size_t read = csv_parse(
-        &parser, bytes.constData(), static_cast<std::size_t>(bytes.size()), field, record, &reader);
-    const bool complete = read == static_cast<std::size_t>(bytes.size()) &&
-                          csv_fini(&parser, field, record, &reader) == 0;
-    csv_free(&parser);
-    if (!complete) return {{"<not RFC 4180>"}};
-    return reader.records;
 }
 
 // Answers the save-file dialog with a path, recording the dialog's caption.
