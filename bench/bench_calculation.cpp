@@ -17,6 +17,7 @@
 #include "compute/CaseRoad.h"
 #include "compute/DepthEvaluation.h"
 #include "compute/Studies.h"
+#include "tests/support/CaseRoads.h"
 
 namespace {
 
@@ -24,16 +25,7 @@ using taldor::Box;
 using taldor::Case;
 using taldor::RecordedWindow;
 using taldor::RoadEnd;
-
-// A case of the window's road, by its answers and texts.
-Case Road(int phenomenon, int obstacle, int jet, std::vector<taldor::BoxText> boxes) {
-    Case c;
-    c.phenomenon = phenomenon;
-    c.obstacle = obstacle;
-    c.jet = jet;
-    c.boxes = std::move(boxes);
-    return c;
-}
+using taldor::testing::DefaultDataCase;
 
 // One "Calculation" per iteration, in a window whose series are emptied before each one, so that
 // every iteration draws the same curves.
@@ -52,28 +44,18 @@ void RunCode(benchmark::State& st, const Case& road) {
     st.counters["curve_points"] = static_cast<double>(points);
 }
 
-const Case kStep = Road(0, 0, 1, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}});
-const Case kPlungingJet = Road(0, 0, 0, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}});
-
-const Case kWideCulvert = Road(0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}});
-const Case kNarrowCulvert = Road(2, 0, 0, {});
-const Case kVortexJump = Road(0, 0, 0, {});
-const Case kVortexGate = Road(0, 1, 0, {{Box::EstrAltuAper, "0.3"}});
+// The cases timed, each by its name among the cases of the tests.
+const Case& kStep = DefaultDataCase("Step");
+const Case& kPlungingJet = DefaultDataCase("PlungingJet");
+const Case& kWideCulvert = DefaultDataCase("WideCulvert");
+const Case& kNarrowCulvert = DefaultDataCase("NarrowCulvert");
+const Case& kVortexJump = DefaultDataCase("VortexJump");
+const Case& kVortexGate = DefaultDataCase("VortexGate");
 // A clear-water vortex, whose standard curve runs to the 5000-point limit.
-const Case kVortexClearWater =
-    Road(0, 0, 0,
-         {{Box::FlujCaud, "1200"}, {Box::EstrAltuSaltFond, "1.02"}, {Box::EstrLongPlat, "6.2"}});
-const Case kSpurDike = Road(1, 0, 0,
-                            {{Box::EstrLongPlat, "0.5"},
-                             {Box::EstrFactCurv, "1"},
-                             {Box::EstrFactFormKs, "1"},
-                             {Box::EstrFactAngu, "1"},
-                             {Box::EstrFactPoro, "1"},
-                             {Box::EstrFactFormKb, "1.5"},
-                             {Box::EstrFactFormKl, "1.1"}});
-const Case kProtectedSpurDike = Road(1, 0, 0, {});
-const Case kBridgePier = Road(
-    1, 1, 0, {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}});
+const Case& kVortexClearWater = DefaultDataCase("VortexClearWater");
+const Case& kSpurDike = DefaultDataCase("SpurDike");
+const Case& kProtectedSpurDike = DefaultDataCase("ProtectedSpurDike");
+const Case& kBridgePier = DefaultDataCase("BridgePier");
 
 // The protected spur dike: the confirmation of its structure data, calculation included.
 void RunAtConfirmation(benchmark::State& st, const Case& road) {

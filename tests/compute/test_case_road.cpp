@@ -2,20 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "compute/CaseRoad.h"
+#include "tests/support/CaseRoads.h"
 
 namespace taldor {
 namespace {
 
 using Stop = RoadOutcome::Stop;
-
-Case CaseOf(int phenomenon, int obstacle, int jet, std::vector<BoxText> boxes = {}) {
-    Case c;
-    c.phenomenon = phenomenon;
-    c.obstacle = obstacle;
-    c.jet = jet;
-    c.boxes = std::move(boxes);
-    return c;
-}
+using testing::CaseOf;
 
 TEST(CaseRoad, StopsWhereItIsAsked) {
     const Case step = CaseOf(0, 0, 1, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}});

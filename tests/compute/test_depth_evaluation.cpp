@@ -42,31 +42,10 @@ double ShownDepth(const ProblemWizard& w, int k) {
 }
 
 std::vector<NamedCase> Cases() {
-    std::vector<NamedCase> cases = {
-        Named("Step", 0, 0, 1, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}),
-        Named("PlungingJet", 0, 0, 0, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}),
-        Named("WideCulvert", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}}),
-        Named("NarrowCulvert", 2, 0, 0, {}),
-        Named("VortexJump", 0, 0, 0, {}),
-        Named("VortexGate", 0, 1, 0, {{Box::EstrAltuAper, "0.3"}}),
-        Named(
-            "VortexClearWater", 0, 0, 0,
-            {{Box::FlujCaud, "1200"}, {Box::EstrAltuSaltFond, "1.02"}, {Box::EstrLongPlat, "6.2"}}),
-        Named("SpurDike", 1, 0, 0,
-              {{Box::EstrLongPlat, "0.5"},
-               {Box::EstrFactCurv, "1"},
-               {Box::EstrFactFormKs, "1"},
-               {Box::EstrFactAngu, "1"},
-               {Box::EstrFactPoro, "1"},
-               {Box::EstrFactFormKb, "1.5"},
-               {Box::EstrFactFormKl, "1.1"}}),
-        Named("ProtectedSpurDike", 1, 0, 0, {}),
-        Named("BridgePier", 1, 1, 0,
-              {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}}),
-        Named("BridgePierByHeight", 1, 1, 0,
-              {{Box::EstrFactFormKs, "1"}, {Box::AltuRugoCauc, "40"}, {Box::SediAnguRepo, "32"}},
-              true),
-    };
+    std::vector<NamedCase> cases = testing::DefaultDataCases();
+    cases.push_back(Named(
+        "BridgePierByHeight", 1, 1, 0,
+        {{Box::EstrFactFormKs, "1"}, {Box::AltuRugoCauc, "40"}, {Box::SediAnguRepo, "32"}}, true));
     // The worked model cases calculated once.
     for (const testing::ModelCase& m : testing::ModelCases()) {
         if (!m.later.empty()) continue;

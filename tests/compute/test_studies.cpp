@@ -7,28 +7,17 @@
 #include <thread>
 
 #include "compute/Studies.h"
+#include "tests/support/CalculatedCase.h"
 #include "tests/support/CaseRoads.h"
 
 namespace taldor {
 namespace {
 
-using testing::Named;
+using testing::Calculated;
 using testing::NamedCase;
 
 // A bridge pier with its three formulae, the shape and group factors 1 and no attack angle.
-const NamedCase kPier =
-    Named("BridgePier", 1, 1, 0,
-          {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}});
-
-struct Calculated {
-    RecordedWindow window;
-    std::optional<DepthModel> model;
-    explicit Calculated(const NamedCase& c) {
-        EXPECT_EQ(FollowCase(window, c).stop, RoadOutcome::Stop::None) << c.name;
-        model = DepthModel::FromWindow(window.wizard);
-        EXPECT_TRUE(model.has_value()) << c.name;
-    }
-};
+const NamedCase& kPier = testing::DefaultDataCase("BridgePier");
 
 // Breusers at a pier: 2 K b (2x - 1) tanh(h/b) up to U/Uc = x = 1, 1.5 K b tanh(h/b) beyond. The
 // critical velocity does not depend on the discharge, so x = Q / (B h Uc) and the kink is at
@@ -157,7 +146,7 @@ TEST(MonteCarlo, SameSeedSameNumbersWithOneOrTwoThreads) {
 // which it does above some discharge: with the discharge uniform over a range that straddles
 // it, the fraction of samples stopped is the fraction of the range above it.
 TEST(MonteCarlo, FaultingSamplesAreCountedByTheirText) {
-    Calculated c(Named("VortexJump", 0, 0, 0, {}));
+    Calculated c(testing::DefaultDataCase("VortexJump"));
     auto faults = [&c](double Q) {
         BoxValues v = c.model->values();
         v[static_cast<std::size_t>(Box::FlujCaud)] = Q;

@@ -6,27 +6,17 @@
 #include <cmath>
 
 #include "compute/StudyTables.h"
+#include "tests/support/CalculatedCase.h"
 #include "tests/support/CaseRoads.h"
 
 namespace taldor {
 namespace {
 
-using testing::Named;
+using testing::Calculated;
 using testing::NamedCase;
 
-const NamedCase kPier =
-    Named("BridgePier", 1, 1, 0,
-          {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}});
-
-struct Calculated {
-    RecordedWindow window;
-    std::optional<DepthModel> model;
-    explicit Calculated(const NamedCase& c) {
-        EXPECT_EQ(FollowCase(window, c).stop, RoadOutcome::Stop::None) << c.name;
-        model = DepthModel::FromWindow(window.wizard);
-        EXPECT_TRUE(model.has_value()) << c.name;
-    }
-};
+// A bridge pier with its three formulae, the shape and group factors 1 and no attack angle.
+const NamedCase& kPier = testing::DefaultDataCase("BridgePier");
 
 TEST(StudyInputName, CaptionSymbolAndUnit) {
     EXPECT_EQ(StudyInputName(Box::FlujCaud), "Discharge Q [m^3/s]");

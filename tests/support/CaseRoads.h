@@ -3,6 +3,9 @@
 // case per Results-level code with the window's default data otherwise, and the road up to
 // Complementary Data by the answers alone.
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,16 +18,61 @@ struct NamedCase : Case {
     const char* name = "";
 };
 
-inline NamedCase Named(const char* name, int phenomenon, int obstacle, int jet,
-                       std::vector<BoxText> boxes, bool byHeight = false) {
-    NamedCase c;
-    c.name = name;
+// A case by its answers and texts.
+inline Case CaseOf(int phenomenon, int obstacle, int jet, std::vector<BoxText> boxes = {},
+                   bool byHeight = false) {
+    Case c;
     c.phenomenon = phenomenon;
     c.obstacle = obstacle;
     c.jet = jet;
     c.byHeight = byHeight;
     c.boxes = std::move(boxes);
     return c;
+}
+
+inline NamedCase Named(const char* name, int phenomenon, int obstacle, int jet,
+                       std::vector<BoxText> boxes, bool byHeight = false) {
+    NamedCase c;
+    static_cast<Case&>(c) = CaseOf(phenomenon, obstacle, jet, std::move(boxes), byHeight);
+    c.name = name;
+    return c;
+}
+
+// One case of each model problem (two of the confined vortex), the window's default data
+// otherwise: the cases the benchmarks time and on which the depth-only evaluation is held to
+// the window's Calculation.
+inline const std::vector<NamedCase>& DefaultDataCases() {
+    static const std::vector<NamedCase> cases = {
+        Named("Step", 0, 0, 1, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}),
+        Named("PlungingJet", 0, 0, 0, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}),
+        Named("WideCulvert", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}}),
+        Named("NarrowCulvert", 2, 0, 0, {}),
+        Named("VortexJump", 0, 0, 0, {}),
+        Named("VortexGate", 0, 1, 0, {{Box::EstrAltuAper, "0.3"}}),
+        // A clear-water vortex, whose standard curve runs to the 5000-point limit.
+        Named(
+            "VortexClearWater", 0, 0, 0,
+            {{Box::FlujCaud, "1200"}, {Box::EstrAltuSaltFond, "1.02"}, {Box::EstrLongPlat, "6.2"}}),
+        Named("SpurDike", 1, 0, 0,
+              {{Box::EstrLongPlat, "0.5"},
+               {Box::EstrFactCurv, "1"},
+               {Box::EstrFactFormKs, "1"},
+               {Box::EstrFactAngu, "1"},
+               {Box::EstrFactPoro, "1"},
+               {Box::EstrFactFormKb, "1.5"},
+               {Box::EstrFactFormKl, "1.1"}}),
+        Named("ProtectedSpurDike", 1, 0, 0, {}),
+        Named("BridgePier", 1, 1, 0,
+              {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}}),
+    };
+    return cases;
+}
+
+inline const NamedCase& DefaultDataCase(std::string_view name) {
+    for (const NamedCase& c : DefaultDataCases()) {
+        if (name == c.name) return c;
+    }
+    throw std::invalid_argument("no default-data case " + std::string(name));
 }
 
 inline NamedCase PlungingJetRoad() {

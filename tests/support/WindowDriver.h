@@ -43,28 +43,24 @@ struct Road {
 
 // Roads to the Complementary Data page of each final code (to the Results of 211).
 inline Road RoadTo(int code) {
-    switch (code) {
-        case 111:
-            return {0, 0, -1, {}, {}};
-        case 1121:
-            return {0, 0, 1, {}, {"edtEstrLongPlat=4.5"}};
-        case 1122:
-            return {0, 0, 0, {}, {"edtEstrLongPlat=4.5"}};
-        case 121:
-            return {0, 1, -1, {}, {}};
-        case 122:
-            return {0, 1, -1, {}, {"edtEstrLongPlat=1"}};
-        case 211:
-            return {1, 0, -1, {}, {}};
-        case 212:
-            return {1, 0, -1, {}, {"edtEstrLongPlat=0.5"}};
-        case 22:
-            return {1, 1, -1, {}, {}};
-        case 31:
-            return {2, 0, -1, {}, {}};
-        default:
-            qFatal("no road to %d", code);
+    static const struct {
+        int code;
+        Road road;
+    } roads[] = {
+        {111, {0, 0, -1, {}, {}}},
+        {1121, {0, 0, 1, {}, {"edtEstrLongPlat=4.5"}}},
+        {1122, {0, 0, 0, {}, {"edtEstrLongPlat=4.5"}}},
+        {121, {0, 1, -1, {}, {}}},
+        {122, {0, 1, -1, {}, {"edtEstrLongPlat=1"}}},
+        {211, {1, 0, -1, {}, {}}},
+        {212, {1, 0, -1, {}, {"edtEstrLongPlat=0.5"}}},
+        {22, {1, 1, -1, {}, {}}},
+        {31, {2, 0, -1, {}, {}}},
+    };
+    for (const auto& r : roads) {
+        if (r.code == code) return r.road;
     }
+    qFatal("no road to %d", code);
 }
 
 // A child widget of the window by object name; aborts when there is none.
