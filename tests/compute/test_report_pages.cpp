@@ -668,12 +668,7 @@ TEST(ReportDetailsNotes, TheResultsPagesChecksAndSummary) {
 
     // Prototype size: nineteen checks outside calibration and the summary, flowing onto a fourth
     // page.
-    source = SourceOf(testing::Named("122", 0, 1, 0,
-                                     {{Box::FlujCaud, "50"},
-                                      {Box::CaucAnchCauc, "20"},
-                                      {Box::FlujTiraRest, "2"},
-                                      {Box::EstrLongPlat, "2"},
-                                      {Box::SediAnguRepo, "30"}}));
+    source = SourceOf(testing::WideCulvertPrototypeRoad());
     ASSERT_EQ(source.notes.size(), 20u);
     EXPECT_EQ(source.notes[3],
               "Qayoum: Specific discharge 2.5 m^2/s: inside the validation range only, 104.2 x "

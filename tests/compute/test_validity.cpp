@@ -229,15 +229,6 @@ const Expected kNarrowCulvert[] = {
     {"TfrmRangPAGHoff", "Opening diameter", 0.5, RangeVerdict::Calibration, 0},
 };
 
-NamedCase WideCulvertPrototype() {
-    return testing::Named("122", 0, 1, 0,
-                          {{Box::FlujCaud, "50"},
-                           {Box::CaucAnchCauc, "20"},
-                           {Box::FlujTiraRest, "2"},
-                           {Box::EstrLongPlat, "2"},
-                           {Box::SediAnguRepo, "30"}});
-}
-
 template <std::size_t N>
 void ExpectChecks(const NamedCase& road, const Expected (&expected)[N]) {
     RecordedWindow w;
@@ -262,9 +253,9 @@ void ExpectChecks(const NamedCase& road, const Expected (&expected)[N]) {
 }
 
 TEST(Validity, WideCulvertOfPrototypeSizeLiesOutsideEverySheet) {
-    ExpectChecks(WideCulvertPrototype(), kWideCulvert);
+    ExpectChecks(testing::WideCulvertPrototypeRoad(), kWideCulvert);
     RecordedWindow w;
-    FollowCase(w, WideCulvertPrototype());
+    FollowCase(w, testing::WideCulvertPrototypeRoad());
     const ResultsAssessment& a = w.wizard.results()->assessment;
     // Specific discharge: checked in m2/s, the sheet's "[l/s]" being a misprint.
     EXPECT_EQ(a.validity[3].unit, "m^2/s");

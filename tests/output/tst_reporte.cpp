@@ -525,12 +525,7 @@ void TestReporte::chartPageAsTheGraphicPageShowsIt() {
 // tests/compute/reference/validity_cases.py, the summary from report_notes.py.
 void TestReporte::notesOnValidityAndPlausibility() {
     taldor::RecordedWindow window;
-    taldor::FollowCase(window, taldor::testing::Named("122", 0, 1, 0,
-                                                      {{Box::FlujCaud, "50"},
-                                                       {Box::CaucAnchCauc, "20"},
-                                                       {Box::FlujTiraRest, "2"},
-                                                       {Box::EstrLongPlat, "2"},
-                                                       {Box::SediAnguRepo, "30"}}));
+    taldor::FollowCase(window, taldor::testing::WideCulvertPrototypeRoad());
     QVERIFY(window.wizard.results().has_value());
     const QString pdf = ReportToPdf(window.wizard, {}, m_dir.filePath("notes.pdf"));
     QCOMPARE(PdfPages(pdf), 4);

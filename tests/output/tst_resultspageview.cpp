@@ -549,12 +549,7 @@ void TestResultsPageView::csvWriteThatFailsLeavesNothing() {
 // stands beside the table and the checks are listed below it.
 void TestResultsPageView::warningsOfAWideCulvertOfPrototypeSize() {
     taldor::RecordedWindow window;
-    taldor::FollowCase(window, taldor::testing::Named("122", 0, 1, 0,
-                                                      {{Box::FlujCaud, "50"},
-                                                       {Box::CaucAnchCauc, "20"},
-                                                       {Box::FlujTiraRest, "2"},
-                                                       {Box::EstrLongPlat, "2"},
-                                                       {Box::SediAnguRepo, "30"}}));
+    taldor::FollowCase(window, taldor::testing::WideCulvertPrototypeRoad());
     QVERIFY(window.wizard.results().has_value());
     ResultsPageView page;
     page.resize(page.sizeHint());

@@ -1,7 +1,8 @@
 #pragma once
 // Cases for tests and timing programs, driven by the core's road (compute/CaseRoad.h): one named
-// case per Results-level code with the window's default data otherwise, and the road up to
-// Complementary Data by the answers alone.
+// case per Results-level code with the window's default data otherwise, the cases the benchmarks
+// time, a wide culvert of prototype size, and the road up to Complementary Data by the answers
+// alone.
 
 #include <stdexcept>
 #include <string>
@@ -87,6 +88,16 @@ inline NamedCase VortexRoad() {
 // An opening 0.45 m high under 1.2 m of water with 2 m of protection: too short.
 inline NamedCase WideCulvertRoad() {
     return Named("122", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}});
+}
+// A wide culvert of prototype size, Q = 50 m3/s over B = 20 m (q = 2.5 m2/s) at h = 2 m, with
+// 2 m of protection: every formula lies outside its laboratory data.
+inline NamedCase WideCulvertPrototypeRoad() {
+    return Named("122", 0, 1, 0,
+                 {{Box::FlujCaud, "50"},
+                  {Box::CaucAnchCauc, "20"},
+                  {Box::FlujTiraRest, "2"},
+                  {Box::EstrLongPlat, "2"},
+                  {Box::SediAnguRepo, "30"}});
 }
 // The same opening with 20 m of protection: the confined vortex behind a gate.
 inline NamedCase GateVortexRoad() {
