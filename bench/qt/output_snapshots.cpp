@@ -23,16 +23,6 @@
 
 namespace {
 
-taldor::ResultsPage PageOf(const taldor::RecordedWindow& window) {
-    const taldor::ProblemWizard& w = window.wizard;
-    if (w.results()) return *w.results();
-    const taldor::ProblemState& s = w.state();
-    return taldor::BuildResultsPage(
-        taldor::ComposeProblemCode(taldor::kLevelResults, s.ClasPlatSufi, s.ClasFeno, s.ClasObst,
-                                   s.ClasChor),
-        s, w.panel().slot);
-}
-
 void Save(QWidget& w, const QString& path) {
     w.show();
     QApplication::processEvents();
@@ -50,7 +40,7 @@ int main(int argc, char** argv) {
     for (const taldor::testing::NamedCase& road : taldor::testing::AllRoads()) {
         taldor::RecordedWindow window;
         taldor::FollowCase(window, road);
-        const taldor::ResultsPage results = PageOf(window);
+        const taldor::ResultsPage results = taldor::testing::ResultsPageOf(window);
         const QString code = QString::number(results.code);
 
         QTabWidget tabs;

@@ -22,7 +22,6 @@
 #include <QToolButton>
 #include <clocale>
 
-#include "compute/Classification.h"
 #include "compute/PageRows.h"
 #include "compute/ResultsRows.h"
 #include "output/ResultsPageView.h"
@@ -70,18 +69,6 @@ QStringList VisibleStems(const ResultsPageView& page) {
 }
 
 const QStringList kCommon = {"OutpParaMoviCrit", "OutpParaMovi", "CondTran", "OutpVeloCritEros"};
-
-taldor::ResultsPage PageOf(const taldor::RecordedWindow& window) {
-    const taldor::ProblemWizard& w = window.wizard;
-    if (w.results()) return *w.results();
-    // The model problem's routine does not exist yet: the rows as the page would show them from
-    // what the calculation did compute.
-    const taldor::ProblemState& s = w.state();
-    return taldor::BuildResultsPage(
-        taldor::ComposeProblemCode(taldor::kLevelResults, s.ClasPlatSufi, s.ClasFeno, s.ClasObst,
-                                   s.ClasChor),
-        s, w.panel().slot);
-}
 
 }  // namespace
 
@@ -223,7 +210,7 @@ void TestResultsPageView::everyCodeShowsItsRowsInOrder() {
     taldor::FollowCase(window, road);
     QVERIFY2(window.wizard.lastError().kind == taldor::ProblemWizard::CommandError::Kind::None,
              window.wizard.lastError().message.c_str());
-    const taldor::ResultsPage results = PageOf(window);
+    const taldor::ResultsPage results = taldor::testing::ResultsPageOf(window);
 
     ResultsPageView page;
     page.showResults(results);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compute/CaseRoad.h"
+#include "compute/ResultsRows.h"
 
 namespace taldor::testing {
 
@@ -148,6 +149,14 @@ inline RoadOutcome FollowRoad(RecordedWindow& w, const Answers& a,
     c.jet = a.jet;
     c.boxes = texts;
     return FollowCase(w, c, RoadEnd::ComplementaryData);
+}
+
+// The Results page of a window that has been calculated; where the model problem's routine has
+// not run, the rows as the page would show them from what the calculation did compute.
+inline ResultsPage ResultsPageOf(const RecordedWindow& window) {
+    const ProblemWizard& w = window.wizard;
+    if (w.results()) return *w.results();
+    return BuildResultsPage(ResultsCode(w.state()), w.state(), w.panel().slot);
 }
 
 // Which tabs are visible, page by page.
