@@ -1,5 +1,7 @@
 #include "cli/CaseFile.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "compute/Classification.h"
@@ -55,12 +57,128 @@ std::optional<std::string> ParseJsonText(const std::string& text, Json& out) {
     return std::nullopt;
 }
 
+namespace {
+
+// The study window's settings: {"sweep": {"input", "from", "to", "steps"}, "tornado":
+// {"percent"}, "montecarlo": {"samples", "seed", "inputs": {box: {"distribution", "cv", "low",
+// "high"}}}}, every setting a text as typed; what is left out keeps its default.
+constexpr const char* kDistributionKeys[] = {"fixed", "normal", "lognormal", "uniform"};
+
+std::optional<std::string> ReadTexts(
+    const Json& in, const std::string& where,
+    std::initializer_list<std::pair<const char*, std::string*>> keys) {
+    if (!in.is_object()) return "\"" + where + "\" must be an object";
+    for (auto it = in.begin(); it != in.end(); ++it) {
+        const auto known = std::find_if(keys.begin(), keys.end(),
+                                        [&it](const auto& k) { return it.key() == k.first; });
+        if (known == keys.end()) return "unknown key \"" + it.key() + "\" in \"" + where + "\"";
+        if (!it.value().is_string())
+            return "\"" + where + "\": \"" + it.key() + "\" must be a string";
+        *known->second = it.value().get<std::string>();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadStudySettings(const Json& in, StudySettings& s) {
+    if (!in.is_object()) return std::string("\"study\" must be an object");
+    for (auto it = in.begin(); it != in.end(); ++it) {
+        const std::string& key = it.key();
+        const Json& v = it.value();
+        if (key == "sweep") {
+            std::string input;
+            if (auto p = ReadTexts(v, "sweep",
+                                   {{"input", &input},
+                                    {"from", &s.sweepFrom},
+                                    {"to", &s.sweepTo},
+                                    {"steps", &s.sweepSteps}}))
+                return p;
+            if (!input.empty()) {
+                s.sweepInput = BoxFromEditName(input);
+                if (!s.sweepInput) return "unknown box \"" + input + "\" in \"sweep\"";
+            }
+        } else if (key == "tornado") {
+            if (auto p = ReadTexts(v, "tornado", {{"percent", &s.tornadoPercent}})) return p;
+        } else if (key == "montecarlo") {
+            Json inputs = Json::object();
+            if (!v.is_object()) return std::string("\"montecarlo\" must be an object");
+            for (auto m = v.begin(); m != v.end(); ++m) {
+                if (m.key() == "inputs") {
+                    inputs = m.value();
+                } else if (m.key() == "samples" || m.key() == "seed") {
+                    if (!m.value().is_string())
+                        return "\"montecarlo\": \"" + m.key() + "\" must be a string";
+                    (m.key() == "samples" ? s.samples : s.seed) = m.value().get<std::string>();
+                } else {
+                    return "unknown key \"" + m.key() + "\" in \"montecarlo\"";
+                }
+            }
+            if (!inputs.is_object()) return std::string("\"inputs\" must be an object");
+            for (auto d = inputs.begin(); d != inputs.end(); ++d) {
+                DistributionTexts t;
+                const auto box = BoxFromEditName(d.key());
+                if (!box) return "unknown box \"" + d.key() + "\" in \"inputs\"";
+                t.box = *box;
+                std::string kind;
+                if (auto p = ReadTexts(d.value(), d.key(),
+                                       {{"distribution", &kind},
+                                        {"cv", &t.cv},
+                                        {"low", &t.low},
+                                        {"high", &t.high}}))
+                    return p;
+                const auto k =
+                    std::find(std::begin(kDistributionKeys), std::end(kDistributionKeys), kind);
+                if (k == std::end(kDistributionKeys))
+                    return "\"" + d.key() +
+                           "\": the distribution must be fixed, normal, lognormal or uniform";
+                t.kind = static_cast<Distribution>(k - std::begin(kDistributionKeys));
+                if (t.kind != Distribution::Fixed) s.distributions.push_back(t);
+            }
+        } else {
+            return "unknown key \"" + key + "\" in \"study\" (expected sweep, tornado, montecarlo)";
+        }
+    }
+    return std::nullopt;
+}
+
+Json StudySettingsJson(const StudySettings& s) {
+    const StudySettings d;
+    Json out = Json::object();
+    Json sweep = Json::object();
+    if (s.sweepInput) sweep["input"] = EditName(*s.sweepInput);
+    if (!s.sweepFrom.empty()) sweep["from"] = s.sweepFrom;
+    if (!s.sweepTo.empty()) sweep["to"] = s.sweepTo;
+    if (s.sweepSteps != d.sweepSteps) sweep["steps"] = s.sweepSteps;
+    if (!sweep.empty()) out["sweep"] = std::move(sweep);
+    if (s.tornadoPercent != d.tornadoPercent) out["tornado"] = {{"percent", s.tornadoPercent}};
+    Json mc = Json::object();
+    if (s.samples != d.samples) mc["samples"] = s.samples;
+    if (s.seed != d.seed) mc["seed"] = s.seed;
+    if (!s.distributions.empty()) {
+        Json inputs = Json::object();
+        for (const DistributionTexts& t : s.distributions) {
+            Json one = {{"distribution", kDistributionKeys[static_cast<int>(t.kind)]}};
+            if (t.kind == Distribution::Normal || t.kind == Distribution::LogNormal) {
+                one["cv"] = t.cv;
+            } else if (t.kind == Distribution::Uniform) {
+                one["low"] = t.low;
+                one["high"] = t.high;
+            }
+            inputs[EditName(t.box)] = std::move(one);
+        }
+        mc["inputs"] = std::move(inputs);
+    }
+    if (!mc.empty()) out["montecarlo"] = std::move(mc);
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::string> ReadCase(const Json& in, CaseInput& c) {
     if (!in.is_object()) return "a line must hold a JSON object";
     for (auto it = in.begin(); it != in.end(); ++it) {
         const std::string& key = it.key();
         if (key != "phenomenon" && key != "obstacle" && key != "jet" && key != "roughness" &&
-            key != "boxes" && key != "name" && key != "observations") {
+            key != "boxes" && key != "name" && key != "observations" && key != "study") {
             return "unknown key \"" + key +
                    "\" (expected phenomenon, obstacle, jet, roughness, boxes)";
         }
@@ -102,6 +220,11 @@ std::optional<std::string> ReadCase(const Json& in, CaseInput& c) {
         if (!in[key].is_string()) return std::string("\"") + key + "\" must be a string";
         (std::string(key) == "name" ? c.name : c.observations) = in[key].get<std::string>();
     }
+    if (in.contains("study")) {
+        StudySettings study;
+        if (auto problem = ReadStudySettings(in["study"], study)) return problem;
+        c.study = study;
+    }
     return std::nullopt;
 }
 
@@ -122,6 +245,7 @@ Json CaseJson(const CaseInput& c) {
     out["boxes"] = std::move(boxes);
     if (c.name) out["name"] = *c.name;
     if (c.observations) out["observations"] = *c.observations;
+    if (c.study && !c.study->isDefault()) out["study"] = StudySettingsJson(*c.study);
     return out;
 }
 

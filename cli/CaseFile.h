@@ -13,6 +13,7 @@
 #include "compute/CaseRoad.h"
 #include "compute/InputBoxes.h"
 #include "compute/ProblemWizard.h"
+#include "compute/StudyTables.h"
 
 namespace taldor::cli {
 
@@ -23,6 +24,8 @@ using Json = nlohmann::ordered_json;
 struct CaseInput : Case {
     std::optional<std::string> name;
     std::optional<std::string> observations;
+    // The settings of the study window, kept with the calculation ("study").
+    std::optional<StudySettings> study;
 };
 
 // Reads a text holding one JSON value, refusing nesting deeper than a case can be while it is
@@ -36,7 +39,7 @@ std::optional<std::string> ReadCase(const Json& in, CaseInput& c);
 std::optional<std::string> ReadCaseText(const std::string& text, CaseInput& c);
 
 // The input object of a case: phenomenon, obstacle, jet, roughness and the boxes in the order
-// given, then "name" and "observations" when the case has them.
+// given, then "name", "observations" and "study" when the case has them.
 Json CaseJson(const CaseInput& c);
 
 // What a calculation window holds as a case: its answers, its roughness option and the text of

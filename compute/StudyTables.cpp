@@ -149,6 +149,20 @@ std::string ReadMonteCarloSettings(const DepthModel& model,
     return {};
 }
 
+bool operator==(const DistributionTexts& a, const DistributionTexts& b) {
+    return a.box == b.box && a.kind == b.kind && a.cv == b.cv && a.low == b.low && a.high == b.high;
+}
+
+bool operator==(const StudySettings& a, const StudySettings& b) {
+    return a.sweepInput == b.sweepInput && a.sweepFrom == b.sweepFrom && a.sweepTo == b.sweepTo &&
+           a.sweepSteps == b.sweepSteps && a.tornadoPercent == b.tornadoPercent &&
+           a.distributions == b.distributions && a.samples == b.samples && a.seed == b.seed;
+}
+
+bool StudySettings::isDefault() const {
+    return *this == StudySettings{};
+}
+
 const std::vector<std::string>& DistributionNames() {
     static const std::vector<std::string> names{"Fixed", "Normal (cv)", "Log-normal (cv)",
                                                 "Uniform (low-high)"};

@@ -45,6 +45,26 @@ std::string ReadMonteCarloSettings(const DepthModel& model,
                                    const std::string& samples, const std::string& seed,
                                    MonteCarloSpec& out);
 
+// The settings of the three studies as typed into the study window, kept with the calculation so
+// that it opens with them again. Texts, not numbers: what was typed comes back as it was, even a
+// setting that is refused. A setting left as the window first shows it is kept empty (the sweep's
+// input and range) or at its default, so that a window opened and closed changes nothing.
+struct StudySettings {
+    std::optional<Box> sweepInput;  // none: the discharge
+    std::string sweepFrom;          // empty: the input's value less 30 %
+    std::string sweepTo;            // empty: the input's value plus 30 %
+    std::string sweepSteps = "41";
+    std::string tornadoPercent = "10";
+    // The inputs given a distribution other than "fixed", in reading order.
+    std::vector<DistributionTexts> distributions;
+    std::string samples = "10000";
+    std::string seed = "1";
+
+    bool isDefault() const;
+};
+bool operator==(const DistributionTexts& a, const DistributionTexts& b);
+bool operator==(const StudySettings& a, const StudySettings& b);
+
 // The largest sample count the window runs (its depths are held in memory).
 constexpr std::size_t kMaxWindowSamples = 1'000'000;
 // The largest number of steps of a sweep in the window.

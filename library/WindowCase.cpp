@@ -8,11 +8,13 @@
 namespace taldor::library {
 
 CaseRecord RecordOfWindow(const ProblemWizard& wizard, const WizardView& view, const QString& name,
-                          const QString& observations) {
+                          const QString& observations, const std::optional<StudySettings>& study) {
     CaseRecord r;
     r.name = name;
     r.observations = observations;
-    r.caseJson = QString::fromStdString(cli::CaseJson(cli::CaseOfWindow(wizard, view)).dump());
+    cli::CaseInput c = cli::CaseOfWindow(wizard, view);
+    c.study = study;
+    r.caseJson = QString::fromStdString(cli::CaseJson(c).dump());
     const ProblemState& s = wizard.state();
     r.code = s.ClasObst == 0 ? 0
                              : ComposeProblemCode(kLevelResults, s.ClasPlatSufi, s.ClasFeno,

@@ -3,7 +3,9 @@
 // Open dialog lists and filters it.
 
 #include <QString>
+#include <optional>
 
+#include "compute/StudyTables.h"
 #include "library/CaseLibrary.h"
 
 namespace taldor {
@@ -16,8 +18,10 @@ namespace taldor::library {
 // The record of a window's case: its name and observations as given, the case JSON of its
 // answers and boxes, its Results-level problem code, and the caption and depth of each formula
 // when its Results page is in use (empty otherwise). Id and times are left to the library.
+// `study` holds the settings of the study window kept with the calculation, if any.
 CaseRecord RecordOfWindow(const ProblemWizard& wizard, const WizardView& view, const QString& name,
-                          const QString& observations);
+                          const QString& observations,
+                          const std::optional<StudySettings>& study = std::nullopt);
 
 // Abbreviation of a code's model problem ("PCV", "PPA", ...); empty for codes of no model
 // problem (a case that stopped before its Results).

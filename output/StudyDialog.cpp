@@ -386,7 +386,7 @@ void StudyDialog::fillInputs() {
         }
         // The input swept before, else the discharge, which every calculation reads.
         int keep = previous.isValid() ? m_sweepInput->findData(previous) : -1;
-        if (keep < 0) keep = m_sweepInput->findData(static_cast<int>(Box::FlujCaud));
+        if (keep < 0) keep = m_sweepInput->findData(static_cast<int>(defaultSweepInput()));
         m_sweepInput->setCurrentIndex(std::max(keep, 0));
     }
     sweepInputChanged();
@@ -428,6 +428,77 @@ void StudyDialog::fillInputs() {
     }
     m_mcInputs->resizeColumnsToContents();
     m_mcInputs->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+taldor::Box StudyDialog::defaultSweepInput() const {
+    const auto& in = m_model.inputs();
+    if (std::find(in.begin(), in.end(), Box::FlujCaud) != in.end() || in.empty())
+        return Box::FlujCaud;
+    return in.front();
+}
+
+taldor::StudySettings StudyDialog::settings() const {
+    taldor::StudySettings s;
+    const QVariant chosen = m_sweepInput->currentData();
+    if (chosen.isValid()) {
+        const auto box = static_cast<taldor::Box>(chosen.toInt());
+        if (box != defaultSweepInput()) s.sweepInput = box;
+        // A range as the window proposes it follows the input's value.
+        const taldor::SweepSpec d = taldor::DefaultSweep(m_model, box);
+        if (m_sweepFrom->text() != Number(d.from)) s.sweepFrom = m_sweepFrom->text().toStdString();
+        if (m_sweepTo->text() != Number(d.to)) s.sweepTo = m_sweepTo->text().toStdString();
+    }
+    s.sweepSteps = m_sweepSteps->text().toStdString();
+    s.tornadoPercent = m_tornadoPercent->text().toStdString();
+    s.samples = m_mcSamples->text().toStdString();
+    s.seed = m_mcSeed->text().toStdString();
+    for (int r = 0; r < m_mcInputs->rowCount(); ++r) {
+        taldor::DistributionTexts t;
+        t.box = static_cast<taldor::Box>(m_mcInputs->item(r, 0)->data(Qt::UserRole).toInt());
+        t.kind = static_cast<taldor::Distribution>(
+            qobject_cast<QComboBox*>(m_mcInputs->cellWidget(r, 2))->currentIndex());
+        if (t.kind == taldor::Distribution::Fixed) continue;
+        t.cv = qobject_cast<QLineEdit*>(m_mcInputs->cellWidget(r, 3))->text().toStdString();
+        t.low = qobject_cast<QLineEdit*>(m_mcInputs->cellWidget(r, 4))->text().toStdString();
+        t.high = qobject_cast<QLineEdit*>(m_mcInputs->cellWidget(r, 5))->text().toStdString();
+        s.distributions.push_back(t);
+    }
+    return s;
+}
+
+void StudyDialog::applySettings(const taldor::StudySettings& s) {
+    if (m_thread) return;
+    if (s.sweepInput) {
+        const int i = m_sweepInput->findData(static_cast<int>(*s.sweepInput));
+        if (i >= 0) m_sweepInput->setCurrentIndex(i);
+    }
+    if (!s.sweepFrom.empty()) m_sweepFrom->setText(Q(s.sweepFrom));
+    if (!s.sweepTo.empty()) m_sweepTo->setText(Q(s.sweepTo));
+    m_sweepSteps->setText(Q(s.sweepSteps));
+    m_tornadoPercent->setText(Q(s.tornadoPercent));
+    m_mcSamples->setText(Q(s.samples));
+    m_mcSeed->setText(Q(s.seed));
+    for (int r = 0; r < m_mcInputs->rowCount(); ++r) {
+        const auto box =
+            static_cast<taldor::Box>(m_mcInputs->item(r, 0)->data(Qt::UserRole).toInt());
+        const auto t =
+            std::find_if(s.distributions.begin(), s.distributions.end(),
+                         [box](const taldor::DistributionTexts& d) { return d.box == box; });
+        auto* kind = qobject_cast<QComboBox*>(m_mcInputs->cellWidget(r, 2));
+        if (t == s.distributions.end()) {
+            kind->setCurrentIndex(static_cast<int>(taldor::Distribution::Fixed));
+            continue;
+        }
+        kind->setCurrentIndex(static_cast<int>(t->kind));
+        const std::string* texts[] = {&t->cv, &t->low, &t->high};
+        const bool used[] = {
+            t->kind == taldor::Distribution::Normal || t->kind == taldor::Distribution::LogNormal,
+            t->kind == taldor::Distribution::Uniform, t->kind == taldor::Distribution::Uniform};
+        for (int c = 0; c < 3; ++c) {
+            if (used[c])
+                qobject_cast<QLineEdit*>(m_mcInputs->cellWidget(r, 3 + c))->setText(Q(*texts[c]));
+        }
+    }
 }
 
 void StudyDialog::sweepInputChanged() {
@@ -510,6 +581,7 @@ void StudyDialog::run() {
             break;
         }
     }
+    Q_EMIT settingsChanged();
     if (!refusal.empty()) {
         ui::Information(this, Q(refusal));
         return;
@@ -635,12 +707,14 @@ void StudyDialog::updateButtons() {
 
 void StudyDialog::closeEvent(QCloseEvent* event) {
     stopAndWait();
+    Q_EMIT settingsChanged();
     QDialog::closeEvent(event);
 }
 
 void StudyDialog::reject() {
     // Escape and the close buttons end a running study before the window goes.
     stopAndWait();
+    Q_EMIT settingsChanged();
     QDialog::reject();
 }
 

@@ -46,6 +46,10 @@ public:
     void setModel(const taldor::DepthModel& model, const QString& problemTitle);
     const taldor::DepthModel& model() const { return m_model; }
 
+    // The settings as typed, to keep with the calculation, and the same put back.
+    taldor::StudySettings settings() const;
+    void applySettings(const taldor::StudySettings& settings);
+
     // The commands of the buttons.
     void run();     // the study of the tab shown, once its settings are read
     void cancel();  // the running study stops at its next chunk of evaluations
@@ -64,6 +68,8 @@ public:
 Q_SIGNALS:
     // A study ended (finished or cancelled) and its results are shown.
     void studyFinished();
+    // A study was asked for, or the window closes: the settings as they stand are worth keeping.
+    void settingsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -90,6 +96,7 @@ private:
     void setStatus(Study s, const QString& text, int progress);
     void showStatus();
     Study current() const;
+    taldor::Box defaultSweepInput() const;
 
     taldor::DepthModel m_model;
     QString m_problemTitle;

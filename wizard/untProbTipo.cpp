@@ -813,6 +813,11 @@ void TfrmProbTipo::openStudy() {
         const auto model = taldor::DepthModel::FromWindow(*m_wizard);
         if (!model) return;
         m_study = new taldor::output::StudyDialog(*model, Text(model->problem().name), this);
+        if (m_studySettings) m_study->applySettings(*m_studySettings);
+        connect(m_study, &taldor::output::StudyDialog::settingsChanged, this, [this] {
+            m_studySettings = studySettings();
+            updateModified();
+        });
     }
     // Shown again in front, restored if it was minimised.
     m_study->setWindowState((m_study->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -843,11 +848,19 @@ QString FileStem(const QString& name) {
 
 }  // namespace
 
+std::optional<taldor::StudySettings> TfrmProbTipo::studySettings() const {
+    if (!m_study) return m_studySettings;
+    const taldor::StudySettings s = m_study->settings();
+    if (s.isDefault()) return std::nullopt;
+    return s;
+}
+
 QString TfrmProbTipo::snapshot() const {
     const taldor::WizardView& view = *this;
-    return QString::fromStdString(
-               taldor::cli::CaseJson(taldor::cli::CaseOfWindow(*m_wizard, view)).dump()) +
-           QLatin1Char('\n') + m_observations;
+    taldor::cli::CaseInput c = taldor::cli::CaseOfWindow(*m_wizard, view);
+    c.study = studySettings();
+    return QString::fromStdString(taldor::cli::CaseJson(c).dump()) + QLatin1Char('\n') +
+           m_observations;
 }
 
 void TfrmProbTipo::markSaved() {
@@ -921,6 +934,7 @@ void TfrmProbTipo::loadRecord(const taldor::library::CaseRecord& record) {
     m_libraryId = record.id;
     m_name = record.name;
     m_observations = record.observations;
+    m_studySettings = c.study;
     replay(c);
 }
 
@@ -928,6 +942,7 @@ void TfrmProbTipo::loadCase(const taldor::cli::CaseInput& c) {
     m_libraryId = 0;
     m_name = c.name ? Text(*c.name) : QString();
     m_observations = c.observations ? Text(*c.observations) : QString();
+    m_studySettings = c.study;
     replay(c);
     // Read from a file, not yet in the library: it counts as unsaved.
     m_savedSnapshot.clear();
@@ -956,7 +971,7 @@ bool TfrmProbTipo::saveRecord(bool asNew) {
     }
     const taldor::WizardView& view = *this;
     taldor::library::CaseRecord record =
-        taldor::library::RecordOfWindow(*m_wizard, view, name, m_observations);
+        taldor::library::RecordOfWindow(*m_wizard, view, name, m_observations, studySettings());
     QString error;
     bool ok;
     if (asNew || m_libraryId == 0) {
@@ -1001,6 +1016,7 @@ void TfrmProbTipo::mmiFileExportClick() {
     taldor::cli::CaseInput c = taldor::cli::CaseOfWindow(*m_wizard, view);
     c.name = m_name.toStdString();
     c.observations = m_observations.toStdString();
+    c.study = studySettings();
     const QByteArray line = QByteArray::fromStdString(taldor::cli::CaseJson(c).dump()) + '\n';
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit()) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "compute/ProblemWizard.h"
+#include "compute/StudyTables.h"
 #include "library/CaseLibrary.h"
 #include "ui/FrameServices.h"
 
@@ -109,6 +110,8 @@ private:
     void replay(const taldor::cli::CaseInput& c);
     bool saveRecord(bool asNew);
     QString snapshot() const;
+    // The study window's settings: as it shows them while it is open, else as last kept.
+    std::optional<taldor::StudySettings> studySettings() const;
     void markSaved();
     void updateModified();
     void updateTitle();
@@ -167,6 +170,7 @@ private:
     taldor::output::ScourChart* m_chart = nullptr;
     // The study window of this calculation, while it is open.
     QPointer<taldor::output::StudyDialog> m_study;
+    std::optional<taldor::StudySettings> m_studySettings;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_windowMenu = nullptr;

@@ -132,6 +132,76 @@ TEST(CaseFile, CalculatorIgnoresNameAndObservations) {
     EXPECT_FALSE(AnswerLine(named, false).contains("name"));
 }
 
+// The study window's settings travel with the case as the texts typed; settings left at their
+// defaults are not written, distributions "fixed" neither.
+TEST(CaseFile, StudySettingsKeptAsTyped) {
+    const std::string line =
+        R"({"phenomenon":1,"obstacle":1,"jet":0,"roughness":"manning","boxes":{},"study":{)"
+        R"("sweep":{"input":"edtEstrAnchPila","from":"1","to":"9,5","steps":"11"},)"
+        R"("tornado":{"percent":"5"},)"
+        R"("montecarlo":{"samples":"500","seed":"42","inputs":{)"
+        R"("edtFlujCaud":{"distribution":"normal","cv":"0.2"},)"
+        R"("edtSediDiamMedi":{"distribution":"uniform","low":"50","high":"120"}}}}})";
+    CaseInput c;
+    ASSERT_FALSE(ReadCaseText(line, c));
+    ASSERT_TRUE(c.study.has_value());
+    const StudySettings& s = *c.study;
+    EXPECT_EQ(s.sweepInput, Box::EstrAnchPila);
+    EXPECT_EQ(s.sweepTo, "9,5");  // refused when run, kept as typed
+    EXPECT_EQ(s.sweepSteps, "11");
+    EXPECT_EQ(s.tornadoPercent, "5");
+    EXPECT_EQ(s.samples, "500");
+    EXPECT_EQ(s.seed, "42");
+    ASSERT_EQ(s.distributions.size(), 2u);
+    EXPECT_EQ(s.distributions[1].kind, Distribution::Uniform);
+    EXPECT_EQ(s.distributions[1].high, "120");
+    EXPECT_EQ(CaseJson(c).dump(), line);
+
+    // Only what differs from the window's first settings is written.
+    CaseInput partial;
+    partial.study = StudySettings{};
+    partial.study->seed = "7";
+    partial.study->distributions.push_back({Box::FlujCaud, Distribution::Fixed, "0.1", "", ""});
+    EXPECT_EQ(CaseJson(partial)["study"].dump(), R"({"montecarlo":{"seed":"7","inputs":{)"
+                                                 R"("edtFlujCaud":{"distribution":"fixed"}}}})");
+    partial.study = StudySettings{};
+    EXPECT_FALSE(CaseJson(partial).contains("study"));
+    CaseInput back;
+    ASSERT_FALSE(ReadCaseText(
+        R"({"phenomenon":0,"obstacle":0,"study":{"montecarlo":{"inputs":{"edtFlujCaud":{"distribution":"fixed"}}}}})",
+        back));
+    EXPECT_TRUE(back.study->distributions.empty());
+}
+
+TEST(CaseFile, MalformedStudySettingsAreRefused) {
+    const std::pair<const char*, const char*> rows[] = {
+        {R"("study":3)", "\"study\" must be an object"},
+        {R"("study":{"sweeps":{}})",
+         "unknown key \"sweeps\" in \"study\" (expected sweep, tornado, montecarlo)"},
+        {R"("study":{"sweep":{"steps":41}})", "\"sweep\": \"steps\" must be a string"},
+        {R"("study":{"sweep":{"input":"edtNada"}})", "unknown box \"edtNada\" in \"sweep\""},
+        {R"("study":{"montecarlo":{"inputs":{"edtFlujCaud":{"distribution":"gamma"}}}})",
+         "\"edtFlujCaud\": the distribution must be fixed, normal, lognormal or uniform"},
+        {R"("study":{"montecarlo":{"inputs":[]}})", "\"inputs\" must be an object"},
+    };
+    for (const auto& [study, message] : rows) {
+        CaseInput c;
+        const auto problem =
+            ReadCaseText(std::string(R"({"phenomenon":0,"obstacle":0,)") + study + "}", c);
+        ASSERT_TRUE(problem.has_value()) << study;
+        EXPECT_EQ(*problem, message) << study;
+    }
+}
+
+// taldor-calc answers a case with study settings as the case without them.
+TEST(CaseFile, CalculatorIgnoresStudySettings) {
+    const std::string bare =
+        R"({"phenomenon":1,"obstacle":1,"jet":0,"roughness":"manning","boxes":{"edtSediAnguRepo":"30","edtEstrFactFormKs":"1","edtEstrFactGrup":"1"}})";
+    std::string studied = bare;
+    studied.insert(studied.size() - 1, R"(,"study":{"tornado":{"percent":"5"}})");
+    EXPECT_EQ(AnswerLine(studied, true).dump(), AnswerLine(bare, true).dump());
+}
+
 }  // namespace
 }  // namespace taldor::cli
 

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHorizontalBarSeries>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineSeries>
 #include <QProgressBar>
@@ -26,6 +27,7 @@
 #include <cmath>
 
 #include "compute/FixedFormat.h"
+#include "library/CaseLibrary.h"
 #include "output/StudyDialog.h"
 #include "tests/support/QtTestGuards.h"
 #include "tests/support/WindowDriver.h"
@@ -119,6 +121,7 @@ private Q_SLOTS:
         taldor::testing::FailOnQtWarnings();
         m_modal->messages.clear();
         m_modal->onSaveFile = nullptr;
+        m_modal->onDialog = nullptr;
     }
     void cleanup() {
         closeWindows();
@@ -429,6 +432,66 @@ private Q_SLOTS:
         QVERIFY(m_d->table(StudyDialog::Sweep).rows.empty());
         pickIn("cbSweepInput", "Discharge Q [m^3/s]");
         QCOMPARE(in<QLineEdit>("edtSweepFrom")->text(), QString("2800"));
+    }
+
+    // The settings typed into the study window are kept with the calculation: saved in the
+    // library with it and shown again by a new window that opens it. A study window opened and
+    // closed as it came changes nothing.
+    void settingsKeptWithTheCalculation() {
+        QTemporaryDir dir;
+        taldor::library::CaseLibrary library(dir.filePath("library.sqlite"));
+        QVERIFY(library.writable());
+        m_frame.library = &library;
+        m_modal->onDialog = [](QDialog* d) {
+            auto* prompt = qobject_cast<QInputDialog*>(d);
+            if (!prompt) return int(QDialog::Rejected);
+            prompt->setTextValue("Pila 3");
+            return int(QDialog::Accepted);
+        };
+        calculatePier();
+        QVERIFY(m_w->mmiFileSaveClick());
+        QVERIFY(!m_w->hasUnsavedChanges());
+        openStudy();
+        clickIn("btnStudyClose");
+        QTRY_VERIFY(m_d.isNull());
+        QVERIFY(!m_w->hasUnsavedChanges());
+
+        openStudy();
+        pickIn("cbSweepInput", "Pier width b [m]");
+        typeIn("edtSweepSteps", "11");
+        showTab(StudyDialog::Tornado);
+        typeIn("edtTornadoPercent", "5");
+        showTab(StudyDialog::MonteCarlo);
+        pickIn("cbDistFlujCaud", "Normal (cv)");
+        typeIn("edtCvFlujCaud", "0.2");
+        typeIn("edtMonteCarloSeed", "42");
+        clickIn("btnStudyClose");
+        QTRY_VERIFY(m_d.isNull());
+        QVERIFY(m_w->hasUnsavedChanges());
+        QVERIFY(m_w->windowTitle().endsWith(" *"));
+        QVERIFY(m_w->mmiFileSaveClick());
+        const qint64 id = m_w->libraryId();
+        closeWindows();
+
+        open();
+        const auto record = library.load(id);
+        QVERIFY(record.has_value());
+        m_w->loadRecord(*record);
+        QCOMPARE(current(), 4);
+        openStudy();
+        QCOMPARE(in<QComboBox>("cbSweepInput")->currentText(), QString("Pier width b [m]"));
+        QCOMPARE(in<QLineEdit>("edtSweepFrom")->text(), QString("3.5"));
+        QCOMPARE(in<QLineEdit>("edtSweepSteps")->text(), QString("11"));
+        QCOMPARE(in<QLineEdit>("edtTornadoPercent")->text(), QString("5"));
+        QCOMPARE(in<QComboBox>("cbDistFlujCaud")->currentText(), QString("Normal (cv)"));
+        QVERIFY(in("edtCvFlujCaud")->isEnabled());
+        QCOMPARE(in<QLineEdit>("edtCvFlujCaud")->text(), QString("0.2"));
+        QCOMPARE(in<QComboBox>("cbDistSediDiamMedi")->currentText(), QString("Fixed"));
+        QCOMPARE(in<QLineEdit>("edtMonteCarloSeed")->text(), QString("42"));
+        QCOMPARE(in<QLineEdit>("edtMonteCarloSamples")->text(), QString("10000"));
+        QVERIFY(!m_w->hasUnsavedChanges());
+        closeWindows();
+        m_frame.library = nullptr;
     }
 
     // The table as CSV and the chart as PNG and SVG, through the buttons and the save dialog.
