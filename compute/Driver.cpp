@@ -80,10 +80,8 @@ void RoutineContext::drawStandardCurve(int slot, Real ze) {
 }
 
 Real RoutineContext::drawLiveBedCurve(int slot, Real ze, Real qs, Real p) {
-    if (m_curves == Curves::DepthsOnly) {
-        NullSink none;
-        return FillLiveBedCurve(none, state.FlujTiraRest, ze, state.TiemCara, qs, p);
-    }
+    if (m_curves == Curves::DepthsOnly)
+        return LiveBedCurveEnd(state.FlujTiraRest, ze, state.TiemCara, qs, p);
     SeriesSink sink(m_series, slot);
     const Real last = FillLiveBedCurve(sink, state.FlujTiraRest, ze, state.TiemCara, qs, p);
     // The sediment the flow brings in stops the hole at the depth where the curve ends.

@@ -70,7 +70,8 @@ class RoutineContext {
 public:
     // Whether the scour-time curves are drawn, or only their equilibrium depths are wanted: then
     // a standard curve is not drawn but still stops the calculation with the fault its drawing
-    // would meet, and the live-bed curve, whose last depth is a result, is computed unseen.
+    // would meet, and the live-bed curve's last depth, a result, is found from a few of its
+    // points (LiveBedCurveEnd).
     enum class Curves { Draw, DepthsOnly };
 
     RoutineContext(ProblemState& s, const SlotLabels& labels, ChartSeries& series, PageTabs& tabs,

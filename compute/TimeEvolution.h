@@ -3,6 +3,7 @@
 // metres.
 
 #include <cmath>
+#include <optional>
 
 #include "compute/Real.h"
 
@@ -82,5 +83,19 @@ void CheckStandardCurve(Real z1, Real ze, Real t1);
 // sediment that the flow brings into the hole, qs [m2/s] over a bed of porosity p. Ends as soon
 // as the depth decreases. Returns the last depth computed.
 Real FillLiveBedCurve(PointSink& sink, Real z1, Real ze, Real t1, Real qs, Real p);
+
+// The last depth of the live-bed curve, FillLiveBedCurve(sink, z1, ze, t1, qs, p), from a few
+// dozen points of the clear-water law instead of all of them; nullopt when the few points cannot
+// settle where the curve ends (a stopping test within its rounding of its threshold, or bounds
+// outside those below), and then only the whole curve can tell. Its faults are the curve's.
+//
+// Summed over the steps, the curve's recursion z^2 = zp^2 + (6 (zc^2 - zcp^2) - S) / 20 gives
+// z_n^2 = (6 Z(t_n)^2 - n S) / 20 after n steps (S the supply of a step), so that each depth
+// needs only its own point of the law. The curve accumulates the rounding of its hundreds of
+// steps in its depth, this form does not: the two agree to within 1e-10 of the depth (the bound
+// is checked for each answer), not to the last bit.
+std::optional<Real> LiveBedCurveEndFromFewPoints(Real z1, Real ze, Real t1, Real qs, Real p);
+// That, or the whole curve's last depth where the few points cannot tell.
+Real LiveBedCurveEnd(Real z1, Real ze, Real t1, Real qs, Real p);
 
 }  // namespace taldor

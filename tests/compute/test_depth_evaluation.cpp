@@ -31,14 +31,31 @@ bool Follow(RecordedWindow& w, const Case& c) {
     return FollowCase(w, c).stop != RoadOutcome::Stop::Refused;
 }
 
-// The depth the window's Results page shows for slot k, from its state.
-double ShownDepth(const ProblemWizard& w, int k) {
+// Whether the window's Results page shows for slot k the live-bed depth, the last depth of the
+// confined vortex's live-bed curve.
+bool ShowsLiveBedDepth(const ProblemWizard& w, int k) {
     const ProblemState& s = w.state();
     for (const ResultSpec& r : FindProblem(s.ProbCodi)->results) {
-        if (r.slot == k && r.item == ResultItem::LiveBedDepth && IsLiveBed(s))
-            return s.OutpErosMaxiLech;
+        if (r.slot == k && r.item == ResultItem::LiveBedDepth && IsLiveBed(s)) return true;
     }
-    return SlotDepth(s, k);
+    return false;
+}
+
+// The depth the window's Results page shows for slot k, from its state.
+double ShownDepth(const ProblemWizard& w, int k) {
+    return ShowsLiveBedDepth(w, k) ? w.state().OutpErosMaxiLech : SlotDepth(w.state(), k);
+}
+
+// The evaluation's depth of slot k against the window's: the same number, but for the live-bed
+// depth, which the evaluation sums from a few points of its curve where the window's curve
+// accumulates the rounding of all its steps (within 1e-10 of the depth, see LiveBedCurveEnd).
+void ExpectSameDepth(const ProblemWizard& w, double depth, int k, const std::string& what) {
+    if (ShowsLiveBedDepth(w, k)) {
+        const double shown = ShownDepth(w, k);
+        EXPECT_NEAR(depth, shown, 1e-10 * shown) << what << ", slot " << k + 1;
+    } else {
+        EXPECT_EQ(depth, ShownDepth(w, k)) << what << ", slot " << k + 1;
+    }
 }
 
 std::vector<NamedCase> Cases() {
@@ -71,10 +88,8 @@ void ExpectSameAsWindow(const RecordedWindow& w, const DepthModel& model, const 
     ASSERT_TRUE(w.wizard.results().has_value()) << what;
     ASSERT_EQ(w.wizard.state().ProbCodi, model.code()) << what;
     for (int k = 0; k < kSlotCount; ++k) {
-        if (model.formula(k)) {
-            EXPECT_EQ(r.depth[static_cast<std::size_t>(k)], ShownDepth(w.wizard, k))
-                << what << ", slot " << k + 1;
-        }
+        if (model.formula(k))
+            ExpectSameDepth(w.wizard, r.depth[static_cast<std::size_t>(k)], k, what);
     }
 }
 
@@ -144,6 +159,49 @@ TEST(DepthEvaluation, GivesTheWindowsDepthsAndFaultsForVariedInputs) {
     EXPECT_GT(compared, 300);
     std::printf("compared %d variations, %d faults, %d with another model problem\n", compared,
                 faults, changed);
+}
+
+// The confined vortex from clear water through live bed to its faults: discharges from a
+// twentieth to twenty times the case's, porosities up to 1, where the supply of sediment outgrows
+// the hole and the live-bed curve takes the root of a negative number, or at 1 divides by zero.
+TEST(DepthEvaluation, ConfinedVortexAcrossItsRange) {
+    const RoadCase base{"VortexJump", 0, 0, 0, false, {}};
+    RecordedWindow first;
+    ASSERT_TRUE(Follow(first, base));
+    const auto model = DepthModel::FromWindow(first.wizard);
+    ASSERT_TRUE(model);
+    const double Q = model->values()[static_cast<std::size_t>(Box::FlujCaud)];
+    int liveBed = 0, clearWater = 0;
+    std::set<std::string> faults;
+    for (const double porosity : {0.05, 0.4, 0.9, 0.99, 0.9999, 1.0}) {
+        for (int i = -20; i <= 20; ++i) {
+            BoxValues values = model->values();
+            const double q = Q * std::pow(20.0, i / 20.0);
+            values[static_cast<std::size_t>(Box::FlujCaud)] = q;
+            values[static_cast<std::size_t>(Box::CaucPoro)] = porosity;
+            char qText[40], pText[40];
+            std::snprintf(qText, sizeof qText, "%.17g", q);
+            std::snprintf(pText, sizeof pText, "%.17g", porosity);
+            RoadCase c = base;
+            c.boxes = {{Box::FlujCaud, qText}, {Box::CaucPoro, pText}};
+            RecordedWindow w;
+            ASSERT_TRUE(Follow(w, c));
+            const DepthResult r = model->evaluate(values);
+            const std::string what = std::string("Q ") + qText + ", porosity " + pText;
+            if (r.stop != nullptr && std::string(r.stop) == kModelProblemChanged) continue;
+            ExpectSameAsWindow(w, *model, r, what);
+            if (r.stop)
+                faults.insert(r.stop);
+            else if (IsLiveBed(w.wizard.state()))
+                ++liveBed;
+            else
+                ++clearWater;
+        }
+    }
+    EXPECT_GT(liveBed, 50);
+    EXPECT_GT(clearWater, 20);
+    EXPECT_EQ(faults, (std::set<std::string>{"Invalid floating point operation",
+                                             "Floating point division by zero"}));
 }
 
 TEST(DepthEvaluation, ReadsOnlyTheBoxesTheCalculationReads) {
