@@ -212,6 +212,41 @@ PlainDepths PlainWideCulvert(const taldor::BoxValues& v) {
     return out;
 }
 
+// The same, with what the calculation evaluates besides the four formulae and which the plain
+// version leaves out, though a fault in it stops the calculation or changes its model problem:
+// the gate's protection verdict, the fundamentals the Results page shows (shear velocity,
+// mobility factor, Froude and Reynolds numbers) and each curve's fault check.
+PlainDepths PlainWideCulvertComplete(const taldor::BoxValues& v) {
+    auto at = [&v](Box b) { return v[static_cast<std::size_t>(b)]; };
+    const double h = at(Box::FlujTiraRest), a = at(Box::EstrAltuAper), L = at(Box::EstrLongPlat);
+    const double required = 0.3 * h >= a ? 4.2 * h : 6.0 * (h - a);
+    benchmark::DoNotOptimize(L > required);
+    PlainDepths out = PlainWideCulvert(v);
+    const double rho = at(Box::AguaDens), T = at(Box::AguaTemp), rhoS = at(Box::SediDensMate),
+                 d50 = at(Box::SediDiamMedi) / 1000.0, g = at(Box::ForzAcelGrav),
+                 q = at(Box::FlujCaud) / at(Box::CaucAnchCauc), n = at(Box::CaucCoefMannCauc);
+    const double nu = 4e-5 / (T + 20.0), delta = (rhoS - rho) / rho;
+    const double C = PlainPower(h, 1.0 / 6.0) / n, U = q / h, uStar = U * std::sqrt(g) / C;
+    benchmark::DoNotOptimize(uStar * uStar / (delta * g * d50));
+    benchmark::DoNotOptimize(U / std::sqrt(g * h));
+    benchmark::DoNotOptimize(U * h / nu);
+    for (double z : out.z) {
+        const double r = h / z;
+        benchmark::DoNotOptimize(h < z && r >= 1e-9 && r < 1.0);
+    }
+    return out;
+}
+
+void BM_PlainDoubleWideCulvertComplete(benchmark::State& st) {
+    const taldor::DepthModel model = ModelOf(kWideCulvert);
+    const taldor::BoxValues values = model.values();
+    for (auto _ : st) {
+        PlainDepths z = PlainWideCulvertComplete(values);
+        benchmark::DoNotOptimize(z);
+    }
+}
+BENCHMARK(BM_PlainDoubleWideCulvertComplete);
+
 void BM_PlainDoubleWideCulvert(benchmark::State& st) {
     const taldor::DepthModel model = ModelOf(kWideCulvert);
     const taldor::BoxValues values = model.values();

@@ -4,11 +4,6 @@
 
 namespace taldor {
 
-Real Power(Real base, Real exponent) {
-    if (base.value() <= 0.0) return Real(0.0);
-    return Exp(exponent * Ln(base));
-}
-
 Real Log10(Real x) {
     return Ln(x) / Real(std::log(10.0));
 }

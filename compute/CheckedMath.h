@@ -1,12 +1,18 @@
 #pragma once
 // Numeric helpers shared by every formula, over the checked floating-point type.
 
+#include <cmath>
+
 #include "compute/Real.h"
 
 namespace taldor {
 
 // Power(base, exponent) = exp(exponent * ln base), and 0 for a non-positive base.
-Real Power(Real base, Real exponent);
+inline Real Power(Real base, Real exponent) {
+    if (base.value() <= 0.0) return Real(0.0);
+    // A positive base has a finite logarithm: Ln's checks could not fail.
+    return Exp(exponent * Real(std::log(base.value())));
+}
 // ln x / ln 10.
 Real Log10(Real x);
 // (e^x - e^-x) / (e^x + e^-x). Beyond |x| = 20 the quotient is +-1 to double precision, and

@@ -106,6 +106,11 @@ std::optional<DepthModel> DepthModel::FromWindow(const ProblemWizard& window) {
         if (wanted) read(r.box);
     }
     read(m.m_byHeight ? Box::AltuRugoCauc : Box::CaucCoefMannCauc);
+    for (Box box : m.m_reads) {
+        const BoxInfo& info = Info(box);
+        m.m_stores.push_back({static_cast<std::size_t>(box), info.field,
+                              info.conversion == Conversion::MillimetresToMetres});
+    }
 
     for (const BoxInfo& info : BoxCatalogue()) {
         const std::string text = window.view().boxText(info.box);
@@ -122,7 +127,11 @@ DepthResult DepthModel::evaluate(const BoxValues& values) const {
     ProblemState s;
     s.ProbCodi = m_code;
     try {
-        for (Box box : m_reads) StoreBoxValue(s, box, Real(values[static_cast<std::size_t>(box)]));
+        // As StoreBoxValue stores them, without looking the boxes up again.
+        for (const Store& st : m_stores) {
+            const Real v = values[st.index];
+            s.*st.field = st.millimetres ? MillimetresToMetres(v) : v;
+        }
         if (m_structure && m_structure->protectionSufficient &&
             m_structure->protectionSufficient(s) != m_protectionSufficient) {
             result.stop = kModelProblemChanged;

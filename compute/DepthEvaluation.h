@@ -75,6 +75,13 @@ private:
     BoxValues m_values{};
     std::vector<Box> m_reads;
     std::vector<Box> m_inputs;
+    // Where each box read goes in the problem state, looked up once.
+    struct Store {
+        std::size_t index;
+        double ProblemState::*field;
+        bool millimetres;
+    };
+    std::vector<Store> m_stores;
 };
 
 }  // namespace taldor

@@ -83,9 +83,14 @@ public:
     // A slot is active when its label is bold.
     bool active(int slot) const { return m_labels.isBold(slot); }
     std::string caption(int slot) const { return m_labels.caption(slot); }
-    void setTitle(int slot, const std::string& title) { m_series.setTitle(slot, title); }
+    // Series k takes a title; without curves there is no series to title.
+    void setTitle(int slot, const char* title) {
+        if (m_curves == Curves::Draw) m_series.setTitle(slot, title);
+    }
     // Series k takes the caption of label k as its title.
-    void titleFromLabel(int slot) { setTitle(slot, caption(slot)); }
+    void titleFromLabel(int slot) {
+        if (m_curves == Curves::Draw) m_series.setTitle(slot, caption(slot));
+    }
     // The depth formulas of the first slots, in slot order: an inactive slot's series is titled
     // "inactive" and its depth keeps its earlier value; an active slot's depth is written and its
     // series takes the slot's caption.

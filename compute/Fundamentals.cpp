@@ -44,11 +44,12 @@ void ComputeFundamentalsAfterRoughness(ProblemState& s) {
                uStarC = s.SediVeloCortCrit;
     const Real C = Power(h, 1.0 / 6.0) / n;
     s.CaucCoefChez = C;
-    const Real ratio = Sqrt(g) / C;
+    const Real sqrtG = Sqrt(g);
+    const Real ratio = sqrtG / C;
     s.FlujRelaVeloCort = ratio;
     const Real U = q / h;
     s.FlujVeloMedi = U;
-    const Real uStar = U * Sqrt(g) / C;
+    const Real uStar = U * sqrtG / C;
     s.FlujVeloCort = uStar;
     s.OutpParaMovi = uStar * uStar / (delta * g * d50);
     s.FlujNumeFrou = U / Sqrt(g * h);

@@ -138,10 +138,6 @@ std::optional<Box> BoxFromEditName(std::string_view name) {
     return std::nullopt;
 }
 
-Real MillimetresToMetres(Real mm) {
-    return mm / 1000.0;
-}
-
 void StoreBoxValue(ProblemState& s, Box box, Real typed) {
     const BoxInfo& info = Info(box);
     switch (info.conversion) {

@@ -102,7 +102,9 @@ std::string UnitLabelName(Box box);  // "lbl" + stem + "Unid"
 std::optional<Box> BoxFromEditName(std::string_view name);
 
 // Grain diameters and the roughness height are typed in millimetres; the state holds metres.
-Real MillimetresToMetres(Real mm);
+inline Real MillimetresToMetres(Real mm) {
+    return mm / 1000.0;
+}
 // Stores a number read from a box in the box's problem-state field, in the field's unit. Every
 // reading of a box into the state goes through here.
 void StoreBoxValue(ProblemState& s, Box box, Real typed);

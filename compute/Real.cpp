@@ -18,38 +18,13 @@ void ThrowFpFault(FpFault fault) {
     throw FloatingPointFault(fault);
 }
 
-Real Sqrt(Real x) {
-    if (x.value() < 0.0) ThrowFpFault(FpFault::Invalid);
-    return Real(std::sqrt(x.value()));
-}
-
-Real Ln(Real x) {
-    if (x.value() < 0.0) ThrowFpFault(FpFault::Invalid);
-    if (x.value() == 0.0) ThrowFpFault(FpFault::DivisionByZero);
-    return Real(std::log(x.value()));
-}
-
-Real Exp(Real x) {
-    const double r = std::exp(x.value());
-    if (std::isinf(r)) ThrowFpFault(FpFault::Overflow);
-    return Real(r);
-}
-
-Real Sin(Real x) {
-    return Real(std::sin(x.value()));
-}
-
-Real Cos(Real x) {
-    return Real(std::cos(x.value()));
+void ThrowNonFinite(double r) {
+    ThrowFpFault(std::isinf(r) ? FpFault::Overflow : FpFault::Invalid);
 }
 
 Real ArcSin(Real x) {
     if (x.value() < -1.0 || x.value() > 1.0) ThrowFpFault(FpFault::Invalid);
     return Real(std::asin(x.value()));
-}
-
-Real Abs(Real x) {
-    return Real(std::fabs(x.value()));
 }
 
 }  // namespace taldor

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace taldor {
 
@@ -32,6 +33,9 @@ private:
 };
 
 [[noreturn]] void ThrowFpFault(FpFault fault);
+// Throws the fault of a result that is not finite: overflow for an infinity, invalid operation
+// for a NaN.
+[[noreturn]] void ThrowNonFinite(double r);
 
 class Real {
 public:
@@ -72,21 +76,39 @@ public:
     friend Real operator/(int a, Real b) { return Real(a) / b; }
 
 private:
+    // One comparison on the way of every operation; which fault it was is told aside.
     static Real Finite(double r) {
-        if (std::isinf(r)) ThrowFpFault(FpFault::Overflow);
-        if (std::isnan(r)) ThrowFpFault(FpFault::Invalid);
+        if (!(std::fabs(r) <= std::numeric_limits<double>::max())) ThrowNonFinite(r);
         return Real(r);
     }
     double m_v = 0.0;
 };
 
-// Checked elementary functions.
-Real Sqrt(Real x);
-Real Ln(Real x);
-Real Exp(Real x);
-Real Sin(Real x);
-Real Cos(Real x);
+// Checked elementary functions. They are inline: a study evaluates them millions of times, and
+// the checks are one comparison each.
+inline Real Sqrt(Real x) {
+    if (x.value() < 0.0) ThrowFpFault(FpFault::Invalid);
+    return Real(std::sqrt(x.value()));
+}
+inline Real Ln(Real x) {
+    if (x.value() < 0.0) ThrowFpFault(FpFault::Invalid);
+    if (x.value() == 0.0) ThrowFpFault(FpFault::DivisionByZero);
+    return Real(std::log(x.value()));
+}
+inline Real Exp(Real x) {
+    const double r = std::exp(x.value());
+    if (std::isinf(r)) ThrowFpFault(FpFault::Overflow);
+    return Real(r);
+}
+inline Real Sin(Real x) {
+    return Real(std::sin(x.value()));
+}
+inline Real Cos(Real x) {
+    return Real(std::cos(x.value()));
+}
 Real ArcSin(Real x);
-Real Abs(Real x);
+inline Real Abs(Real x) {
+    return Real(std::fabs(x.value()));
+}
 
 }  // namespace taldor
