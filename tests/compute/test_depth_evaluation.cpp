@@ -165,7 +165,7 @@ TEST(DepthEvaluation, GivesTheWindowsDepthsAndFaultsForVariedInputs) {
 // twentieth to twenty times the case's, porosities up to 1, where the supply of sediment outgrows
 // the hole and the live-bed curve takes the root of a negative number, or at 1 divides by zero.
 TEST(DepthEvaluation, ConfinedVortexAcrossItsRange) {
-    const RoadCase base{"VortexJump", 0, 0, 0, false, {}};
+    const NamedCase base = Named("VortexJump", 0, 0, 0, {});
     RecordedWindow first;
     ASSERT_TRUE(Follow(first, base));
     const auto model = DepthModel::FromWindow(first.wizard);
@@ -182,7 +182,7 @@ TEST(DepthEvaluation, ConfinedVortexAcrossItsRange) {
             char qText[40], pText[40];
             std::snprintf(qText, sizeof qText, "%.17g", q);
             std::snprintf(pText, sizeof pText, "%.17g", porosity);
-            RoadCase c = base;
+            Case c = base;
             c.boxes = {{Box::FlujCaud, qText}, {Box::CaucPoro, pText}};
             RecordedWindow w;
             ASSERT_TRUE(Follow(w, c));
