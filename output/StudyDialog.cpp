@@ -904,9 +904,12 @@ void StudyDialog::showMonteCarlo() {
     // The histogram as the outline of its bars, filled down to zero.
     QList<QPointF> outline;
     std::size_t most = 0;
-    const double width = h.width > 0 ? h.width : std::max(1e-3, 0.01 * std::fabs(h.from));
+    // Every sample the same depth (every input fixed): one narrow bar centred on that depth.
+    const bool single = h.width <= 0;
+    const double width = single ? std::max(1e-3, 0.01 * std::fabs(h.from)) : h.width;
+    const double start = single ? h.from - width / 2 : h.from;
     for (std::size_t i = 0; i < h.counts.size(); ++i) {
-        const double a = h.from + static_cast<double>(i) * width;
+        const double a = start + static_cast<double>(i) * width;
         const auto n = static_cast<double>(h.counts[i]);
         outline.append({a, 0.0});
         outline.append({a, n});
@@ -914,7 +917,7 @@ void StudyDialog::showMonteCarlo() {
         outline.append({a + width, 0.0});
         most = std::max(most, h.counts[i]);
     }
-    double left = h.from, right = h.from + static_cast<double>(h.counts.size()) * width;
+    double left = start, right = start + static_cast<double>(h.counts.size()) * width;
     if (spread.deterministic) {
         left = std::min(left, *spread.deterministic);
         right = std::max(right, *spread.deterministic);
