@@ -237,9 +237,20 @@ PlainDepths PlainWideCulvertComplete(const taldor::BoxValues& v) {
     return out;
 }
 
+// A plain version is timed only when it gives the model's depths.
+void CheckPlainDepths(benchmark::State& st, const PlainDepths& plain,
+                      const taldor::DepthResult& r) {
+    for (int k = 0; k < 4; ++k) {
+        if (std::fabs(plain.z[k] - r.depth[static_cast<std::size_t>(k)]) >
+            1e-12 * std::fabs(plain.z[k]))
+            st.SkipWithError("the plain version gives other depths");
+    }
+}
+
 void BM_PlainDoubleWideCulvertComplete(benchmark::State& st) {
     const taldor::DepthModel model = ModelOf(kWideCulvert);
     const taldor::BoxValues values = model.values();
+    CheckPlainDepths(st, PlainWideCulvertComplete(values), model.evaluate(values));
     for (auto _ : st) {
         PlainDepths z = PlainWideCulvertComplete(values);
         benchmark::DoNotOptimize(z);
@@ -250,13 +261,7 @@ BENCHMARK(BM_PlainDoubleWideCulvertComplete);
 void BM_PlainDoubleWideCulvert(benchmark::State& st) {
     const taldor::DepthModel model = ModelOf(kWideCulvert);
     const taldor::BoxValues values = model.values();
-    const PlainDepths check = PlainWideCulvert(values);
-    const taldor::DepthResult r = model.evaluate(values);
-    for (int k = 0; k < 4; ++k) {
-        if (std::fabs(check.z[k] - r.depth[static_cast<std::size_t>(k)]) >
-            1e-12 * std::fabs(check.z[k]))
-            st.SkipWithError("the plain version gives other depths");
-    }
+    CheckPlainDepths(st, PlainWideCulvert(values), model.evaluate(values));
     for (auto _ : st) {
         PlainDepths z = PlainWideCulvert(values);
         benchmark::DoNotOptimize(z);

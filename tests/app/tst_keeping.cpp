@@ -399,9 +399,7 @@ private:
         Settle();
         m_w = qobject_cast<TfrmProbTipo*>(m_area->activeSubWindow()->widget());
         QVERIFY(m_w);
-        follow(taldor::testing::RoadTo(code));
-        if (code != 211) click("btnN3");
-        QCOMPARE(current(), 4);
+        calculateDefault(code);
     }
 
     Screen screen() const {

@@ -119,9 +119,7 @@ private:
         Settle();
         m_w = qobject_cast<TfrmProbTipo*>(m_area->activeSubWindow()->widget());
         QVERIFY(m_w);
-        follow(taldor::testing::RoadTo(code));
-        if (code != 211) click("btnN3");
-        QCOMPARE(current(), 4);
+        calculateDefault(code);
         // The wide culvert's road passes the protection-length message; no fault is shown.
         for (const QString& m : messages())
             QVERIFY2(!m.contains("floating point", Qt::CaseInsensitive), qPrintable(m));

@@ -189,6 +189,13 @@ protected:
     void follow(const Road& road) {
         if (!Follow(m_w, road)) QFAIL("no Continue button shown");
     }
+    // The shown window's road to the default case of a code, calculated, on its Results page.
+    // The protected spur dike's road reaches the Results page without the Calculation button.
+    void calculateDefault(int code) {
+        follow(RoadTo(code));
+        if (code != 211) click("btnN3");
+        QCOMPARE(current(), 4);
+    }
     // The bold state of the shown formula slots, "1" bold and "0" plain, slot by slot.
     QString boldPattern() const {
         QString s;
