@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -9,6 +10,27 @@
 #include "library/WindowCase.h"
 
 namespace taldor::app {
+
+namespace {
+
+// The eight model problems' abbreviations, each language its own.
+[[maybe_unused]] const char* const kAbbreviations[] = {
+    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PCV"),
+    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PDA"),
+    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PPA"),
+    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PBP"),
+    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PSt"),
+    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PPJ"),
+    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PWC"),
+    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PNC"),
+};
+
+}  // namespace
+
+QString ShownAbbreviation(const QString& abbreviation) {
+    if (abbreviation.isEmpty()) return abbreviation;
+    return QCoreApplication::translate("ProblemAbbreviation", abbreviation.toLatin1().constData());
+}
 
 CaseListModel::CaseListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -76,8 +98,8 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
                 case Name:
                     return r.name;
                 case Problem:
-                    if (!damage(index.row()).isEmpty()) return QStringLiteral("damaged");
-                    return library::ProblemAbbreviation(r.code);
+                    if (!damage(index.row()).isEmpty()) return tr("damaged");
+                    return ShownAbbreviation(library::ProblemAbbreviation(r.code));
                 case Modified:
                     return QLocale::c().toString(modified(), QStringLiteral("yyyy-MM-dd HH:mm"));
                 default:
@@ -100,7 +122,7 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
             }
         case Qt::ToolTipRole:
             if (!damage(index.row()).isEmpty())
-                return QStringLiteral("Cannot be opened: %1").arg(damage(index.row()));
+                return tr("Cannot be opened: %1").arg(damage(index.row()));
             if (column >= Depth1) return r.formula[slot];
             if (column == Modified) return modified().toString(Qt::ISODate);
             return {};
@@ -116,13 +138,13 @@ QVariant CaseListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
         case Name:
-            return QStringLiteral("Name");
+            return tr("Name");
         case Problem:
-            return QStringLiteral("Model problem");
+            return tr("Model problem");
         case Modified:
-            return QStringLiteral("Modified");
+            return tr("Modified");
         default:
-            return QStringLiteral("Depth %1 [m]").arg(section - Depth1 + 1);
+            return tr("Depth %1 [m]").arg(section - Depth1 + 1);
     }
 }
 
@@ -164,6 +186,15 @@ bool CaseFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const 
     if (m_everyRow || m_problems.isEmpty()) return true;
     const auto* model = static_cast<const CaseListModel*>(sourceModel());
     return m_problems.contains(library::FilterAbbreviation(model->record(sourceRow).code));
+}
+
+}  // namespace taldor::app
+
+namespace taldor::app {
+
+void CaseListModel::retranslate() {
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
 }  // namespace taldor::app

@@ -12,6 +12,9 @@
 
 namespace taldor::app {
 
+// A model problem's abbreviation ("PBP") as the language in use writes it ("PPi" in Spanish).
+QString ShownAbbreviation(const QString& abbreviation);
+
 class CaseListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -32,6 +35,8 @@ public:
         return m_rows[static_cast<std::size_t>(row)];
     }
     void removeIds(const QList<qint64>& ids);
+    // The language changed: the headers and the cells are shown again in it.
+    void retranslate();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

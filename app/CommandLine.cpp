@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -7,40 +8,58 @@
 
 namespace taldor::app {
 
+namespace {
+
+// The options' texts (marked in the context "CommandLine") in the program's language.
+QString T(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+}  // namespace
+
 CommandLine::CommandLine()
     : m_help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-             QStringLiteral("Show this help and exit.")),
+             T(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit."))),
       m_version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                QStringLiteral("Show the program's version and exit.")),
-      m_library(QStringLiteral("library"),
-                QStringLiteral("The library of saved calculations: a file, or a team library's "
-                               "address postgresql://HOST/DATABASE (default: the one named by "
-                               "TALDOR_LIBRARY, else taldor.sqlite in the user's data folder)."),
-                QStringLiteral("LIBRARY")),
-      m_import(QStringLiteral("import-library"),
-               QStringLiteral("Copy every calculation of the library file FILE into the library, "
-                              "print how many, and exit."),
-               QStringLiteral("FILE")),
-      m_export(QStringLiteral("export-library"),
-               QStringLiteral("Copy the library's calculations (those of --ids, else all) into "
+                T(QT_TRANSLATE_NOOP("CommandLine", "Show the program's version and exit."))),
+      m_library(
+          QStringLiteral("library"),
+          T(QT_TRANSLATE_NOOP("CommandLine",
+                              "The library of saved calculations: a file, or a team library's "
+                              "address postgresql://HOST/DATABASE (default: the one named by "
+                              "TALDOR_LIBRARY, else taldor.sqlite in the user's data folder).")),
+          QStringLiteral("LIBRARY")),
+      m_import(
+          QStringLiteral("import-library"),
+          T(QT_TRANSLATE_NOOP("CommandLine",
+                              "Copy every calculation of the library file FILE into the library, "
+                              "print how many, and exit.")),
+          QStringLiteral("FILE")),
+      m_export(
+          QStringLiteral("export-library"),
+          T(QT_TRANSLATE_NOOP("CommandLine",
+                              "Copy the library's calculations (those of --ids, else all) into "
                               "the library file FILE, made when missing, print how many, and "
-                              "exit."),
-               QStringLiteral("FILE")),
+                              "exit.")),
+          QStringLiteral("FILE")),
       m_ids(QStringLiteral("ids"),
-            QStringLiteral("The calculations --export-library copies, by number: N,N,..."),
+            T(QT_TRANSLATE_NOOP("CommandLine",
+                                "The calculations --export-library copies, by number: N,N,...")),
             QStringLiteral("N,N,...")) {
     m_parser.setApplicationDescription(
-        QStringLiteral("Estimates the equilibrium maximum depth of local scour at hydraulic "
-                       "structures in water currents."));
+        T(QT_TRANSLATE_NOOP("CommandLine",
+                            "Estimates the equilibrium maximum depth of local scour at hydraulic "
+                            "structures in water currents.")));
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
     m_parser.addOption(m_library);
     m_parser.addOption(m_import);
     m_parser.addOption(m_export);
     m_parser.addOption(m_ids);
-    m_parser.addPositionalArgument(QStringLiteral("FILE"),
-                                   QStringLiteral("A case file (NAME.taldor.json) to open."),
-                                   QStringLiteral("[FILE]"));
+    m_parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        T(QT_TRANSLATE_NOOP("CommandLine", "A case file (NAME.taldor.json) to open.")),
+        QStringLiteral("[FILE]"));
 }
 
 bool CommandLine::parse(const QStringList& arguments) {
@@ -51,22 +70,26 @@ bool CommandLine::parse(const QStringList& arguments) {
     }
     const QStringList positional = m_parser.positionalArguments();
     if (positional.size() > 1) {
-        m_error = QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1));
+        m_error =
+            T(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'.")).arg(positional.at(1));
         return false;
     }
     if (m_parser.isSet(m_import) && m_parser.isSet(m_export)) {
-        m_error = QStringLiteral("--import-library and --export-library cannot be given together.");
+        m_error = T(QT_TRANSLATE_NOOP(
+            "CommandLine", "--import-library and --export-library cannot be given together."));
         return false;
     }
     if (m_parser.isSet(m_ids) && !m_parser.isSet(m_export)) {
-        m_error = QStringLiteral("--ids goes with --export-library.");
+        m_error = T(QT_TRANSLATE_NOOP("CommandLine", "--ids goes with --export-library."));
         return false;
     }
     for (const QString& id : m_parser.value(m_ids).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         if (id.trimmed().toLongLong(&ok) <= 0 || !ok) {
-            m_error = QStringLiteral("--ids takes calculation numbers such as 3,17,42, not '%1'.")
-                          .arg(id);
+            m_error =
+                T(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--ids takes calculation numbers such as 3,17,42, not '%1'."))
+                    .arg(id);
             return false;
         }
     }

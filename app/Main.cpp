@@ -4,13 +4,16 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <cstdio>
 
 #include "app/CommandLine.h"
 #include "app/JpegPicture.h"
+#include "app/LanguageChoice.h"
 #include "app/untIntro.h"
 #include "app/untMain.h"
+#include "i18n/Catalogue.h"
 #include "library/LibraryTransfer.h"
 
 namespace {
@@ -52,6 +55,11 @@ int main(int argc, char* argv[]) {
     // (-platform, -style, ...) from the command line, and a usage error is told there.
     {
         QCoreApplication terminal(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("taldor"));
+        // The help and the messages in the language the windows would speak.
+        taldor::i18n::Catalogue catalogue;
+        if (catalogue.load(taldor::app::StartLanguage(QLocale::system().name())))
+            catalogue.installInApplication();
         taldor::app::CommandLine options;
         if (options.parse(QCoreApplication::arguments())) {
             const int status = AnswerOnTerminal(options);
@@ -63,6 +71,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("taldor"));
     // The window manager matches the windows with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TALDOR_APP_ID));
+    // The language chosen last, else the system's. Without its catalogue the program speaks
+    // English, and says once which file it could not load.
+    QString languageError;
+    if (!taldor::app::UseLanguage(taldor::app::StartLanguage(QLocale::system().name()), false,
+                                  &languageError))
+        Print(stderr, QStringLiteral("taldor: %1\n").arg(languageError));
     taldor::app::CommandLine options;
     if (!options.parse(QCoreApplication::arguments())) {
         Print(stderr, options.errorText() + QLatin1Char('\n') + options.helpText());

@@ -21,12 +21,11 @@ using taldor::app::CaseListModel;
 TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
     : QDialog(parent), m_library(library) {
     setObjectName(QStringLiteral("frmAbrir"));
-    setWindowTitle(QStringLiteral("frmAbrir"));
     setWindowFlags(taldor::ui::kDialogFlags);
 
     m_model = new CaseListModel(this);
     m_model->setErrorHandler([this](const QString& error) {
-        taldor::ui::Information(this, QStringLiteral("The name cannot be changed: %1").arg(error));
+        taldor::ui::Information(this, tr("The name cannot be changed: %1").arg(error));
     });
     m_filter = new CaseFilterModel(this);
     m_filter->setSourceModel(m_model);
@@ -50,11 +49,11 @@ TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
     DBGrid1->installEventFilter(this);
     connect(DBGrid1, &QTableView::activated, this, &TfrmAbrir::btnAbrirClick);
 
-    btnAbrir = new QPushButton(QStringLiteral("Abrir"), this);
+    btnAbrir = new QPushButton(this);
     btnAbrir->setObjectName(QStringLiteral("btnAbrir"));
     btnAbrir->setAutoDefault(false);
     connect(btnAbrir, &QPushButton::clicked, this, &TfrmAbrir::btnAbrirClick);
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar = new QPushButton(this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     btnCancelar->setAutoDefault(false);
     connect(btnCancelar, &QPushButton::clicked, this, &TfrmAbrir::btnCancelarClick);
@@ -69,13 +68,16 @@ TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
     } problems[] = {{"cbPVC", "PCV"}, {"cbPEs", "PDA"}, {"cbPPi", "PBP"}, {"cbPEn", "PSt"},
                     {"cbPCZ", "PPJ"}, {"cbPAC", "PWC"}, {"cbPAG", "PNC"}};
     for (const auto& problem : problems) {
-        auto* box = new QCheckBox(QString::fromLatin1(problem.caption), this);
+        auto* box = new QCheckBox(this);
         box->setObjectName(QString::fromLatin1(problem.name));
+        // The filter goes by the problem's code; the caption is its abbreviation in the
+        // language in use.
+        box->setProperty("problem", QString::fromLatin1(problem.caption));
         connect(box, &QCheckBox::toggled, this, &TfrmAbrir::applyFilter);
         side->addWidget(box);
         m_problems << box;
     }
-    cbTodos = new QCheckBox(QStringLiteral("All"), this);
+    cbTodos = new QCheckBox(this);
     cbTodos->setObjectName(QStringLiteral("cbTodos"));
     connect(cbTodos, &QCheckBox::toggled, this, &TfrmAbrir::cbTodosClick);
     side->addWidget(cbTodos);
@@ -93,18 +95,36 @@ TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
     layout->addLayout(side);
     setFixedSize(920, 440);
 
-    QString error;
-    if (!m_library) {
-        m_status->setText(QStringLiteral("No library of calculations is in use."));
-    } else if (!m_model->load(m_library, &error)) {
-        m_status->setText(QStringLiteral("The library %1 cannot be read: %2")
-                              .arg(QDir::toNativeSeparators(m_library->path()), error));
-    } else {
-        m_status->setText(QStringLiteral("%1%2").arg(
-            QDir::toNativeSeparators(m_library->path()),
-            m_library->writable() ? QString() : QStringLiteral(" (read-only)")));
-    }
+    if (m_library && !m_model->load(m_library, &m_loadError) && m_loadError.isEmpty())
+        m_loadError = QStringLiteral("?");
+    retranslateUi();
     if (m_filter->rowCount() > 0) DBGrid1->selectRow(0);
+}
+
+void TfrmAbrir::retranslateUi() {
+    setWindowTitle(tr("Open calculations"));
+    btnAbrir->setText(tr("Open"));
+    btnCancelar->setText(tr("Cancel"));
+    for (QCheckBox* box : m_problems)
+        box->setText(taldor::app::ShownAbbreviation(box->property("problem").toString()));
+    cbTodos->setText(tr("All"));
+    m_model->retranslate();
+    if (!m_library) {
+        m_status->setText(tr("No library of calculations is in use."));
+    } else if (!m_loadError.isEmpty()) {
+        m_status->setText(tr("The library %1 cannot be read: %2")
+                              .arg(QDir::toNativeSeparators(m_library->path()), m_loadError));
+    } else {
+        m_status->setText(
+            m_library->writable()
+                ? QDir::toNativeSeparators(m_library->path())
+                : tr("%1 (read-only)").arg(QDir::toNativeSeparators(m_library->path())));
+    }
+}
+
+void TfrmAbrir::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 TfrmAbrir::~TfrmAbrir() = default;
@@ -118,7 +138,7 @@ void TfrmAbrir::cbTodosClick() {
 void TfrmAbrir::applyFilter() {
     QSet<QString> ticked;
     for (QCheckBox* box : m_problems)
-        if (box->isChecked()) ticked << box->text();
+        if (box->isChecked()) ticked << box->property("problem").toString();
     m_filter->setProblems(ticked, cbTodos->isChecked());
 }
 
@@ -145,8 +165,8 @@ void TfrmAbrir::btnAbrirClick() {
         std::optional<taldor::library::CaseRecord> full = m_library->load(listed.id, &error);
         if (full && !full->damaged.isEmpty()) error = full->damaged;
         if (!full || !full->damaged.isEmpty()) {
-            taldor::ui::Information(this, QStringLiteral("The calculation \"%1\" cannot be "
-                                                         "opened: %2")
+            taldor::ui::Information(this, tr("The calculation \"%1\" cannot be "
+                                             "opened: %2")
                                               .arg(listed.name, error));
             return;
         }
@@ -167,18 +187,17 @@ void TfrmAbrir::deleteSelected() {
     if (rows.isEmpty()) return;
     const QString what =
         rows.size() == 1
-            ? QStringLiteral("the calculation \"%1\"").arg(m_model->record(rows[0]).name)
-            : QStringLiteral("the %1 selected calculations").arg(rows.size());
-    if (taldor::ui::Ask(this, QStringLiteral("Delete %1 from the library?").arg(what),
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+            ? tr("Delete the calculation \"%1\" from the library?")
+                  .arg(m_model->record(rows[0]).name)
+            : tr("Delete the %1 selected calculations from the library?").arg(rows.size());
+    if (taldor::ui::Ask(this, what, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
                         QMessageBox::No) != QMessageBox::Yes)
         return;
     QList<qint64> ids;
     for (int row : rows) ids << m_model->record(row).id;
     QString error;
     if (!m_library->remove(ids, &error)) {
-        taldor::ui::Information(
-            this, QStringLiteral("The calculations cannot be deleted: %1").arg(error));
+        taldor::ui::Information(this, tr("The calculations cannot be deleted: %1").arg(error));
         return;
     }
     m_model->removeIds(ids);

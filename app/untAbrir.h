@@ -39,8 +39,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslateUi();
     void applyFilter();
     QList<int> selectedRows() const;  // rows of the library model, in the grid's order
 
@@ -49,6 +51,7 @@ private:
     taldor::app::CaseFilterModel* m_filter = nullptr;
     QTableView* DBGrid1 = nullptr;
     QLabel* m_status = nullptr;
+    QString m_loadError;  // why the library could not be listed, or empty
     QPushButton* btnAbrir = nullptr;
     QPushButton* btnCancelar = nullptr;
     QList<QCheckBox*> m_problems;

@@ -57,7 +57,7 @@ void TfrmIntro::BitBtn1Click() {
 
 void TfrmIntro::build(const QByteArray& jpeg) {
     setObjectName(QStringLiteral("frmIntro"));
-    setWindowTitle(QStringLiteral("OSKA - TALDOR - PALUX S.A."));
+    setWindowTitle(tr("OSKA - TALDOR - PALUX S.A."));
     // A fixed dialog with the close button alone beside its OK button.
     setWindowFlags(taldor::ui::kDialogFlags);
 
@@ -65,29 +65,26 @@ void TfrmIntro::build(const QByteArray& jpeg) {
 
     auto* oska = MakeLabel(this, "lblOska", QStringLiteral("OSKA"), base * 2.0, true, true,
                            Qt::AlignLeft | Qt::AlignBottom);
-    auto* palux = MakeLabel(this, "lblPalux", QStringLiteral("PALUX Consulting Information System"),
-                            base * 1.5, false, true, Qt::AlignLeft | Qt::AlignBottom);
+    auto* palux = MakeLabel(this, "lblPalux", tr("PALUX Consulting Information System"), base * 1.5,
+                            false, true, Qt::AlignLeft | Qt::AlignBottom);
     auto* taldor = MakeLabel(this, "lblTaldor", QStringLiteral("TALDOR"), base * 3.0, true, false,
                              Qt::AlignCenter);
     auto* module = MakeLabel(
         this, "lblModulo",
-        QStringLiteral(
-            "Module to calculate Local Scour due to Hydraulic Structures in Water Currents"),
+        tr("Module to calculate Local Scour due to Hydraulic Structures in Water Currents"),
         base * 1.5, false, false, Qt::AlignCenter);
     module->setWordWrap(true);
     module->setFixedWidth(kTextWidth);
     // The project's one version number, the same as every program's --version, with the
     // window's edition suffix.
-    auto* version =
-        MakeLabel(this, "lblVersion",
-                  QStringLiteral("Version %1-e").arg(QLatin1String(taldor::kProgramVersion)), 0,
-                  false, false, Qt::AlignCenter);
-    auto* year =
-        MakeLabel(this, "lblAnio", QStringLiteral("Year 2004"), 0, false, false, Qt::AlignCenter);
+    auto* version = MakeLabel(this, "lblVersion",
+                              tr("Version %1-e").arg(QLatin1String(taldor::kProgramVersion)), 0,
+                              false, false, Qt::AlignCenter);
+    auto* year = MakeLabel(this, "lblAnio", tr("Year 2004"), 0, false, false, Qt::AlignCenter);
     auto* firm = MakeLabel(this, "lblEmpresa",
-                           QStringLiteral("PALUX S.A. is a firm which specializes in execution of "
-                                          "Projects and Works for Erosion Control and Environment "
-                                          "Restoration"),
+                           tr("PALUX S.A. is a firm which specializes in execution of "
+                              "Projects and Works for Erosion Control and Environment "
+                              "Restoration"),
                            0, false, false, Qt::AlignLeft | Qt::AlignTop);
     firm->setWordWrap(true);
     firm->setFixedWidth(kTextWidth);
@@ -102,7 +99,7 @@ void TfrmIntro::build(const QByteArray& jpeg) {
     else
         m_picture->setPixmap(QPixmap::fromImage(image));
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(tr("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BitBtn1->setDefault(true);

@@ -1,6 +1,7 @@
 #include "app/untMain.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 #include "app/Hint.h"
+#include "app/LanguageChoice.h"
 #include "app/SvgIcon.h"
 #include "app/untAbrir.h"
 #include "app/untIntro.h"
@@ -70,7 +72,6 @@ void Tile(QMdiArea* workspace, Qt::Orientation direction) {
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("OSKA - TALDOR - PALUX S.A."));
 
     m_workspace = new QMdiArea(this);
     m_workspace->setObjectName(QStringLiteral("mdiArea"));
@@ -83,8 +84,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     connect(m_workspace, &QMdiArea::subWindowActivated, this, &TMainForm::updateMenus);
 
     createActions();
-    createMenus();
     createToolBar();
+    createMenus();
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     updateMenus();
@@ -105,11 +106,10 @@ void TMainForm::FormCreate() {
     taldor::ui::ExecDialog(&intro);
 }
 
-QAction* TMainForm::makeAction(const char* name, const QString& caption, const QString& hint,
-                               const QString& icon, void (TMainForm::*handler)()) {
-    auto* action = new QAction(caption, this);
+QAction* TMainForm::makeAction(const char* name, const QString& icon,
+                               void (TMainForm::*handler)()) {
+    auto* action = new QAction(this);
     action->setObjectName(QString::fromLatin1(name));
-    taldor::app::ApplyHint(action, hint);
     if (!icon.isEmpty()) action->setIcon(taldor::app::SvgIcon(icon));
     connect(action, &QAction::triggered, this, handler);
     // Held by the frame itself too, so that the shortcuts do not hang on the frame's menus,
@@ -120,57 +120,117 @@ QAction* TMainForm::makeAction(const char* name, const QString& caption, const Q
 
 void TMainForm::createActions() {
     FileNew1 =
-        makeAction("FileNew1", QStringLiteral("&New"), QStringLiteral("New|Create a new file"),
-                   QStringLiteral(":/icons/new.svg"), &TMainForm::mmiFileNewClick);
+        makeAction("FileNew1", QStringLiteral(":/icons/new.svg"), &TMainForm::mmiFileNewClick);
     FileNew1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    FileOpen1 = makeAction("FileOpen1", QStringLiteral("&Open"), QStringLiteral("Open|Open a file"),
-                           QStringLiteral(":/icons/open.svg"), &TMainForm::FileOpen1Execute);
+    FileOpen1 =
+        makeAction("FileOpen1", QStringLiteral(":/icons/open.svg"), &TMainForm::FileOpen1Execute);
     FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     FileExit1 =
-        makeAction("FileExit1", QStringLiteral("E&xit"), QStringLiteral("Exit|Exit application"),
-                   QStringLiteral(":/icons/exit.svg"), &TMainForm::FileExit1Execute);
-    HelpAbout1 = makeAction("HelpAbout1", QStringLiteral("&About..."),
-                            QStringLiteral("About|Program name, version and maker"),
-                            QStringLiteral(":/icons/about.svg"), &TMainForm::mmiHelpAboutClick);
-    WindowCascade1 =
-        makeAction("WindowCascade1", QStringLiteral("&Cascade"), QStringLiteral("Cascade"),
-                   QStringLiteral(":/icons/cascade.svg"), &TMainForm::WindowCascade1Execute);
-    WindowTileHorizontal1 = makeAction(
-        "WindowTileHorizontal1", QStringLiteral("Tile &Horizontally"),
-        QStringLiteral("Tile Horizontally"), QStringLiteral(":/icons/tilehorizontal.svg"),
-        &TMainForm::WindowTileHorizontal1Execute);
+        makeAction("FileExit1", QStringLiteral(":/icons/exit.svg"), &TMainForm::FileExit1Execute);
+    HelpAbout1 = makeAction("HelpAbout1", QStringLiteral(":/icons/about.svg"),
+                            &TMainForm::mmiHelpAboutClick);
+    WindowCascade1 = makeAction("WindowCascade1", QStringLiteral(":/icons/cascade.svg"),
+                                &TMainForm::WindowCascade1Execute);
+    WindowTileHorizontal1 =
+        makeAction("WindowTileHorizontal1", QStringLiteral(":/icons/tilehorizontal.svg"),
+                   &TMainForm::WindowTileHorizontal1Execute);
     WindowTileVertical1 =
-        makeAction("WindowTileVertical1", QStringLiteral("Tile &Vertically"),
-                   QStringLiteral("Tile Vertically"), QStringLiteral(":/icons/tilevertical.svg"),
+        makeAction("WindowTileVertical1", QStringLiteral(":/icons/tilevertical.svg"),
                    &TMainForm::WindowTileVertical1Execute);
-    mmiHelpDesc =
-        makeAction("mmiHelpDesc", QStringLiteral("&Description"),
-                   QStringLiteral("Description|Description of the calculation methodology"),
-                   QString(), &TMainForm::mmiHelpDescClick);
+    mmiHelpDesc = makeAction("mmiHelpDesc", QString(), &TMainForm::mmiHelpDescClick);
 }
 
 void TMainForm::createMenus() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
 
-    auto* file = new QMenu(QStringLiteral("&File"), this);
-    file->setObjectName(QStringLiteral("mmiFile"));
-    taldor::app::ApplyHint(file->menuAction(), QStringLiteral("File related commands"));
-    file->addAction(FileNew1);
-    file->addAction(FileOpen1);
-    file->addSeparator();
-    file->addAction(FileExit1);
+    m_file = new QMenu(this);
+    m_file->setObjectName(QStringLiteral("mmiFile"));
+    m_file->addAction(FileNew1);
+    m_file->addAction(FileOpen1);
+    m_file->addSeparator();
+    m_file->addAction(FileExit1);
 
-    auto* help = new QMenu(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("mmiHelp"));
-    taldor::app::ApplyHint(help->menuAction(), QStringLiteral("Help topics"));
-    help->addAction(HelpAbout1);
-    help->addAction(mmiHelpDesc);
+    m_help = new QMenu(this);
+    m_help->setObjectName(QStringLiteral("mmiHelp"));
+    m_help->addAction(HelpAbout1);
+    m_help->addAction(mmiHelpDesc);
 
-    m_menus = {file, help};
+    // Each language named in its own words, so that a user who cannot read the other one finds
+    // their own.
+    m_language = new QMenu(this);
+    m_language->setObjectName(QStringLiteral("mmiLanguage"));
+    auto* choices = new QActionGroup(this);
+    const struct {
+        const char* name;
+        const char* language;
+        QString caption;
+    } languages[] = {{"mmiLanguageEn", "en", QStringLiteral("English")},
+                     {"mmiLanguageEs", "es", QStringLiteral("Espa\u00f1ol")}};
+    for (const auto& l : languages) {
+        QAction* action = m_language->addAction(l.caption);
+        action->setObjectName(QString::fromLatin1(l.name));
+        action->setCheckable(true);
+        action->setData(QString::fromLatin1(l.language));
+        choices->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, language = QString::fromLatin1(l.language)] { chooseLanguage(language); });
+    }
+    connect(m_language, &QMenu::aboutToShow, this, &TMainForm::checkLanguage);
+    checkLanguage();
+
+    m_menus = {m_file, m_language, m_help};
+    retranslateUi();
+}
+
+// The texts of the frame's own actions and menus, in the language in use.
+void TMainForm::retranslateUi() {
+    setWindowTitle(tr("OSKA - TALDOR - PALUX S.A."));
+    const auto set = [](QAction* action, const QString& caption, const QString& hint) {
+        action->setText(caption);
+        taldor::app::ApplyHint(action, hint);
+    };
+    set(FileNew1, tr("&New"), tr("New|Create a new file"));
+    set(FileOpen1, tr("&Open"), tr("Open|Open a file"));
+    set(FileExit1, tr("E&xit"), tr("Exit|Exit application"));
+    set(HelpAbout1, tr("&About..."), tr("About|Program name, version and maker"));
+    set(WindowCascade1, tr("&Cascade"), tr("Cascade"));
+    set(WindowTileHorizontal1, tr("Tile &Horizontally"), tr("Tile Horizontally"));
+    set(WindowTileVertical1, tr("Tile &Vertically"), tr("Tile Vertically"));
+    set(mmiHelpDesc, tr("&Description"),
+        tr("Description|Description of the calculation methodology"));
+    m_file->setTitle(tr("&File"));
+    taldor::app::ApplyHint(m_file->menuAction(), tr("File related commands"));
+    m_help->setTitle(tr("&Help"));
+    taldor::app::ApplyHint(m_help->menuAction(), tr("Help topics"));
+    m_language->setTitle(tr("&Language"));
+    taldor::app::ApplyHint(m_language->menuAction(),
+                           tr("Language|The language of the program's windows"));
+    if (m_toolBar) m_toolBar->setWindowTitle(tr("Tool bar"));
+}
+
+void TMainForm::chooseLanguage(const QString& language) {
+    QString error;
+    if (!taldor::app::UseLanguage(language, true, &error))
+        taldor::ui::Information(this, tr("The language cannot be changed: %1").arg(error));
+    checkLanguage();
+}
+
+void TMainForm::checkLanguage() {
+    const QString current = taldor::app::CurrentLanguage();
+    for (QAction* action : m_language->actions())
+        action->setChecked(action->data().toString() == current);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        checkLanguage();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void TMainForm::createToolBar() {
-    m_toolBar = addToolBar(QStringLiteral("ToolBar1"));
+    m_toolBar = addToolBar(QString());
     m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
@@ -190,7 +250,12 @@ void TMainForm::updateMenus() {
     if (QMdiSubWindow* sub = m_workspace->currentSubWindow()) {
         if (auto* owner = dynamic_cast<taldor::ui::MenuOwner*>(sub->widget())) {
             const QList<QMenu*> own = owner->ownMenus();
-            if (!own.isEmpty()) menus = own;
+            if (!own.isEmpty()) {
+                // The language is chosen from every window: its menu stands before the last
+                // ("Help").
+                menus = own;
+                menus.insert(menus.size() - 1, m_language);
+            }
         }
     }
     QList<QAction*> wanted;
@@ -284,12 +349,12 @@ void TMainForm::openCaseFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         taldor::ui::Information(
-            this, QStringLiteral("The file %1 cannot be read: %2").arg(shown, file.errorString()));
+            this, tr("The file %1 cannot be read: %2").arg(shown, file.errorString()));
         return;
     }
     if (file.size() > kMaxCaseFile) {
-        taldor::ui::Information(this, QStringLiteral("The file %1 is not a taldor case: it is "
-                                                     "far too large for one.")
+        taldor::ui::Information(this, tr("The file %1 is not a taldor case: it is "
+                                         "far too large for one.")
                                           .arg(shown));
         return;
     }
@@ -298,8 +363,8 @@ void TMainForm::openCaseFile(const QString& path) {
     if (const auto problem = taldor::casefile::ReadCaseText(text, c)) {
         // A case written by a newer version of the program is a case all the same.
         const QString message = c.format > taldor::casefile::kCaseFormat
-                                    ? QStringLiteral("The file %1 cannot be opened: %2")
-                                    : QStringLiteral("The file %1 is not a taldor case: %2");
+                                    ? tr("The file %1 cannot be opened: %2")
+                                    : tr("The file %1 is not a taldor case: %2");
         taldor::ui::Information(this, message.arg(shown, QString::fromStdString(*problem)));
         return;
     }

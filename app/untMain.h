@@ -64,14 +64,18 @@ protected:
     // Every child window goes without a question, the last opened first.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The language changed: every text of the frame is shown again in it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
     void createActions();
     void createMenus();
     void createToolBar();
-    QAction* makeAction(const char* name, const QString& caption, const QString& hint,
-                        const QString& icon, void (TMainForm::*handler)());
+    QAction* makeAction(const char* name, const QString& icon, void (TMainForm::*handler)());
+    void retranslateUi();
+    void chooseLanguage(const QString& language);
+    void checkLanguage();
     QMdiSubWindow* addChild(QWidget* child, Qt::WindowFlags flags);
     QMdiSubWindow* findChildOfClass(const QString& className) const;
     void updateMenus();
@@ -81,6 +85,10 @@ private:
     QMdiArea* m_workspace = nullptr;
     QToolBar* m_toolBar = nullptr;
     QList<QMenu*> m_menus;
+    QMenu* m_file = nullptr;
+    QMenu* m_help = nullptr;
+    // The languages, offered whichever window is active.
+    QMenu* m_language = nullptr;
 
     QAction* FileNew1 = nullptr;
     QAction* FileOpen1 = nullptr;

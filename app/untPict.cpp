@@ -1,5 +1,7 @@
 #include "app/untPict.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSvgWidget>
 #include <functional>
 
@@ -25,24 +27,34 @@ Factory Make() {
 
 const std::vector<PictureSpec>& PictureSpecs() {
     static const std::vector<PictureSpec> specs = {
-        {"TfrmPictPVC1", "Problem of the confined vortex (vertical cut view)",
+        {"TfrmPictPVC1",
+         QT_TRANSLATE_NOOP("Pictures", "Problem of the confined vortex (vertical cut view)"),
          ":/pictures/PVC1.svg", kSmall},
-        {"TfrmPictPVC2", "Problem of the confined vortex (vertical cut view)",
+        {"TfrmPictPVC2",
+         QT_TRANSLATE_NOOP("Pictures", "Problem of the confined vortex (vertical cut view)"),
          ":/pictures/PVC2.svg", kSmall},
-        {"TfrmPictPEn", "Problem of the step (vertical cut view)", ":/pictures/PEn.svg", kLarge},
-        {"TfrmPictPCZ", "Problem of the plunging jet (vertical cut view)", ":/pictures/PCZ.svg",
-         kLarge},
-        {"TfrmPictPAC", "Problem of the wide culvert (vertical cut view)", ":/pictures/PAC.svg",
-         kLarge},
-        {"TfrmPictPEs1", "Problem of the spur dike/abutment (plan view)", ":/pictures/PEs1.svg",
-         kSmall},
-        {"TfrmPictPES2", "Problem of the spur dike/abutment (plan view)", ":/pictures/PES2.svg",
-         kLarge},
-        {"TfrmPictPEP", "Problem of the protected spur dike/abutment (plan view)",
+        {"TfrmPictPEn", QT_TRANSLATE_NOOP("Pictures", "Problem of the step (vertical cut view)"),
+         ":/pictures/PEn.svg", kLarge},
+        {"TfrmPictPCZ",
+         QT_TRANSLATE_NOOP("Pictures", "Problem of the plunging jet (vertical cut view)"),
+         ":/pictures/PCZ.svg", kLarge},
+        {"TfrmPictPAC",
+         QT_TRANSLATE_NOOP("Pictures", "Problem of the wide culvert (vertical cut view)"),
+         ":/pictures/PAC.svg", kLarge},
+        {"TfrmPictPEs1",
+         QT_TRANSLATE_NOOP("Pictures", "Problem of the spur dike/abutment (plan view)"),
+         ":/pictures/PEs1.svg", kSmall},
+        {"TfrmPictPES2",
+         QT_TRANSLATE_NOOP("Pictures", "Problem of the spur dike/abutment (plan view)"),
+         ":/pictures/PES2.svg", kLarge},
+        {"TfrmPictPEP",
+         QT_TRANSLATE_NOOP("Pictures", "Problem of the protected spur dike/abutment (plan view)"),
          ":/pictures/PEP.svg", kLarge},
-        {"TfrmPictPPi", "Problem of the bridge pier (vertical cut view)", ":/pictures/PPi.svg",
-         kLarge},
-        {"TfrmPictPAG", "Problem of the narrow culvert (plan view)", ":/pictures/PAG.svg", kLarge},
+        {"TfrmPictPPi",
+         QT_TRANSLATE_NOOP("Pictures", "Problem of the bridge pier (vertical cut view)"),
+         ":/pictures/PPi.svg", kLarge},
+        {"TfrmPictPAG", QT_TRANSLATE_NOOP("Pictures", "Problem of the narrow culvert (plan view)"),
+         ":/pictures/PAG.svg", kLarge},
     };
     return specs;
 }
@@ -72,10 +84,19 @@ TfrmPict::TfrmPict(const char* windowClass, QWidget* parent)
       m_drawing(new QSvgWidget(QString::fromLatin1(m_spec.resource), this)) {
     // The object name without the class prefix "T", as the window's own name.
     setObjectName(QString::fromLatin1(windowClass).mid(1));
-    setWindowTitle(QString::fromUtf8(m_spec.caption));
+    retranslateUi();
     m_drawing->setObjectName(QStringLiteral("imgPicture"));
     m_drawing->setGeometry(QRect(QPoint(0, 0), m_spec.size));
     setFixedSize(m_spec.size);
+}
+
+void TfrmPict::retranslateUi() {
+    setWindowTitle(QCoreApplication::translate("Pictures", m_spec.caption));
+}
+
+void TfrmPict::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    QWidget::changeEvent(event);
 }
 
 TfrmPictPVC1::TfrmPictPVC1(QWidget* parent) : TfrmPict(staticMetaObject.className(), parent) {}

@@ -14,9 +14,9 @@ namespace taldor::app {
 
 struct PictureSpec {
     const char* windowClass;  // "TfrmPictPVC1", ...
-    const char* caption;
-    const char* resource;  // the SVG drawing
-    QSize size;            // the drawing's natural size, and the window's client area
+    const char* caption;      // in English, marked in the context "Pictures"
+    const char* resource;     // the SVG drawing
+    QSize size;               // the drawing's natural size, and the window's client area
 };
 
 // The ten picture windows.
@@ -34,8 +34,11 @@ public:
 
 protected:
     TfrmPict(const char* windowClass, QWidget* parent);
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslateUi();
+
     const taldor::app::PictureSpec& m_spec;
     QSvgWidget* m_drawing;
 };

@@ -1,6 +1,8 @@
 #include "app/untProbDesc.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -24,29 +26,44 @@ struct PageText {
 };
 
 const PageText kPages[] = {
-    {"tbshMecaGene", "General mechanism",
-     "The presence of hydraulic structures in a water current leads to a flow contraction "
-     "followed by an expansion (C/E). The consequent generation of coherent turbulent structures, "
-     "which are responsible for the process of local scour."},
-    {"tbshFenoDomi", "Dominant phenomenon",
-     "In general, the C/E can be produced either in the vertical or in the horizontal plane. A "
-     "methodology is proposed consisting in establishing if the dominant phenomenon is taking "
-     "place in one of the two planes or in both at the same time"},
-    {"tbshCEVert", "Vertical C/E",
-     "The C/E in the vertical plane can be originated in variations of the bottom level (sills, "
-     "steps) or in hydraulic structures which penetrate the flow through the free surface "
-     "(gates, wide culverts)"},
-    {"tbshCEHori", "Horizontal C/E",
-     "The C/E in the horizontal plane can be produced by protuberances at the river margins "
-     "(abutments, spur dikes) of by obstructions within the water course (bridge piers)."},
-    {"tbshCEVertHori", "Vert./Hor. C/E",
-     "The C/E simultaneously in both planes may be caused by orifices (narrow culverts) of by a "
-     "combination of structures at the bottom or surface with protuberances or obstructions "
-     "(sills and spur dikes, steps and bridge piers)."},
-    {"tbshProblTipo", "Model Problem",
-     "Once identified the dominant phenomenon, the calculation of the maximum scour depth is "
-     "performed by assimilating the analyzed problem to a model problem, for which one or more "
-     "formulae are available to estimate that depth."},
+    {"tbshMecaGene", QT_TRANSLATE_NOOP("Methodology", "General mechanism"),
+     QT_TRANSLATE_NOOP(
+         "Methodology",
+         "The presence of hydraulic structures in a water current leads to a flow contraction "
+         "followed by an expansion (C/E). The consequent generation of coherent turbulent "
+         "structures, "
+         "which are responsible for the process of local scour.")},
+    {"tbshFenoDomi", QT_TRANSLATE_NOOP("Methodology", "Dominant phenomenon"),
+     QT_TRANSLATE_NOOP(
+         "Methodology",
+         "In general, the C/E can be produced either in the vertical or in the horizontal plane. A "
+         "methodology is proposed consisting in establishing if the dominant phenomenon is taking "
+         "place in one of the two planes or in both at the same time")},
+    {"tbshCEVert", QT_TRANSLATE_NOOP("Methodology", "Vertical C/E"),
+     QT_TRANSLATE_NOOP(
+         "Methodology",
+         "The C/E in the vertical plane can be originated in variations of the bottom level "
+         "(sills, "
+         "steps) or in hydraulic structures which penetrate the flow through the free surface "
+         "(gates, wide culverts)")},
+    {"tbshCEHori", QT_TRANSLATE_NOOP("Methodology", "Horizontal C/E"),
+     QT_TRANSLATE_NOOP(
+         "Methodology",
+         "The C/E in the horizontal plane can be produced by protuberances at the river margins "
+         "(abutments, spur dikes) of by obstructions within the water course (bridge piers).")},
+    {"tbshCEVertHori", QT_TRANSLATE_NOOP("Methodology", "Vert./Hor. C/E"),
+     QT_TRANSLATE_NOOP(
+         "Methodology",
+         "The C/E simultaneously in both planes may be caused by orifices (narrow culverts) of by "
+         "a "
+         "combination of structures at the bottom or surface with protuberances or obstructions "
+         "(sills and spur dikes, steps and bridge piers).")},
+    {"tbshProblTipo", QT_TRANSLATE_NOOP("Methodology", "Model Problem"),
+     QT_TRANSLATE_NOOP(
+         "Methodology",
+         "Once identified the dominant phenomenon, the calculation of the maximum scour depth is "
+         "performed by assimilating the analyzed problem to a model problem, for which one or more "
+         "formulae are available to estimate that depth.")},
 };
 
 struct PictureButton {
@@ -61,31 +78,36 @@ struct ModelProblemLine {
 };
 
 const ModelProblemLine kModelProblems[] = {
-    {"Problem of the confined vortex (PCV)",
+    {QT_TRANSLATE_NOOP("Methodology", "Problem of the confined vortex (PCV)"),
      {{"bbtnPictPVC1", "TfrmPictPVC1", &TfrmProbDesc::bbtnPictPVC1Click},
       {"bbtnPictPVC2", "TfrmPictPVC2", &TfrmProbDesc::bbtnPictPVC2Click}}},
-    {"Problem of the step (PSt)",
+    {QT_TRANSLATE_NOOP("Methodology", "Problem of the step (PSt)"),
      {{"bbtnPictPEn", "TfrmPictPEn", &TfrmProbDesc::bbtnPictPEnClick}, {}}},
-    {"Problem of the plunging jet (PPJ)",
+    {QT_TRANSLATE_NOOP("Methodology", "Problem of the plunging jet (PPJ)"),
      {{"bbtnPictPCZ", "TfrmPictPCZ", &TfrmProbDesc::bbtnPictPCZClick}, {}}},
-    {"Problem of the wide culvert (PWC)",
+    {QT_TRANSLATE_NOOP("Methodology", "Problem of the wide culvert (PWC)"),
      {{"BitBtn4", "TfrmPictPAC", &TfrmProbDesc::bbtnPictPACClick}, {}}},
-    {"Problem of the spur dike/abutment (PDA)",
+    {QT_TRANSLATE_NOOP("Methodology", "Problem of the spur dike/abutment (PDA)"),
      {{"bbtnPictPEs1", "TfrmPictPEs1", &TfrmProbDesc::bbtnPictPEs1Click},
       {"bbtnPictPEs2", "TfrmPictPES2", &TfrmProbDesc::bbtnPictPEs2Click}}},
-    {"Problem of the protected spur dike/abutment (PPA)",
+    {QT_TRANSLATE_NOOP("Methodology", "Problem of the protected spur dike/abutment (PPA)"),
      {{"bbtnPictPEP", "TfrmPictPEP", &TfrmProbDesc::bbtnPictPEPClick}, {}}},
-    {"Problem of the bridge pier (PBP)",
+    {QT_TRANSLATE_NOOP("Methodology", "Problem of the bridge pier (PBP)"),
      {{"BitBtn7", "TfrmPictPPi", &TfrmProbDesc::bbtnPictPPiClick}, {}}},
-    {"Problem of the narrow culvert (PNC)",
+    {QT_TRANSLATE_NOOP("Methodology", "Problem of the narrow culvert (PNC)"),
      {{"bbtnPictPAG", "TfrmPictPAG", &TfrmProbDesc::bbtnPictPAGClick}, {}}},
 };
 
 // The picture buttons show a thumbnail of the drawing they open.
 const QSize kThumbnail(44, 23);
 
-QLabel* Paragraph(const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QString Methodology(const char* text) {
+    return QCoreApplication::translate("Methodology", text);
+}
+
+QLabel* Paragraph(taldor::ui::TextSetters& texts, const char* text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    texts.add([label, text] { label->setText(Methodology(text)); });
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -96,7 +118,7 @@ QLabel* Paragraph(const char* text, QWidget* parent) {
 TfrmProbDesc::TfrmProbDesc(taldor::ui::FrameServices* frame, QWidget* parent)
     : QWidget(parent), m_frame(frame) {
     setObjectName(QStringLiteral("frmProbDesc"));
-    setWindowTitle(QStringLiteral("Description of the calculation methodology"));
+    m_texts.add([this] { setWindowTitle(tr("Description of the calculation methodology")); });
     createPages();
     createMenus();
 }
@@ -122,19 +144,23 @@ void TfrmProbDesc::createPages() {
         sheet->setObjectName(QString::fromLatin1(page.name));
         auto* layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(14, 12, 14, 12);
-        layout->addWidget(Paragraph(page.text, sheet));
+        layout->addWidget(Paragraph(m_texts, page.text, sheet));
         if (&page == &kPages[std::size(kPages) - 1]) {
             layout->addSpacing(6);
-            layout->addWidget(
-                Paragraph("The eight model problems considered are the following :", sheet));
+            layout->addWidget(Paragraph(
+                m_texts,
+                QT_TRANSLATE_NOOP("Methodology",
+                                  "The eight model problems considered are the following :"),
+                sheet));
             auto* grid = new QGridLayout;
             grid->setContentsMargins(12, 2, 0, 0);
             grid->setHorizontalSpacing(8);
             grid->setVerticalSpacing(3);
             int row = 0;
             for (const ModelProblemLine& line : kModelProblems) {
-                grid->addWidget(new QLabel(QString::fromUtf8(line.text), sheet), row, 0,
-                                Qt::AlignVCenter);
+                auto* problem = new QLabel(sheet);
+                m_texts.add([problem, text = line.text] { problem->setText(Methodology(text)); });
+                grid->addWidget(problem, row, 0, Qt::AlignVCenter);
                 int column = 1;
                 for (const PictureButton& button : line.buttons) {
                     if (!button.name) continue;
@@ -145,7 +171,9 @@ void TfrmProbDesc::createPages() {
                     tool->setIcon(QIcon(
                         taldor::app::SvgPixmap(QString::fromLatin1(spec->resource), kThumbnail)));
                     tool->setIconSize(kThumbnail);
-                    tool->setToolTip(QString::fromUtf8(spec->caption));
+                    m_texts.add([tool, caption = spec->caption] {
+                        tool->setToolTip(QCoreApplication::translate("Pictures", caption));
+                    });
                     connect(tool, &QToolButton::clicked, this, button.click);
                     grid->addWidget(tool, row, column++);
                 }
@@ -155,7 +183,10 @@ void TfrmProbDesc::createPages() {
             layout->addLayout(grid);
         }
         layout->addStretch(1);
-        pgDescripcion->addTab(sheet, QString::fromUtf8(page.caption));
+        const int tab = pgDescripcion->addTab(sheet, QString());
+        m_texts.add([this, tab, caption = page.caption] {
+            pgDescripcion->setTabText(tab, Methodology(caption));
+        });
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -170,42 +201,54 @@ QSize TfrmProbDesc::sizeHint() const {
 }
 
 void TfrmProbDesc::createMenus() {
-    auto addItem = [this](QMenu* menu, const char* name, const QString& text,
+    // Each item's caption and hint in the language in use.
+    auto addItem = [this](QMenu* menu, const char* name, const char* text, const char* hint,
                           void (TfrmProbDesc::*handler)()) {
-        QAction* action = menu->addAction(text);
+        QAction* action = menu->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
+        m_texts.add([action, text, hint] {
+            action->setText(tr(text));
+            if (hint) taldor::app::ApplyHint(action, tr(hint));
+        });
         return action;
     };
+    auto addMenu = [this](const char* name, const char* title, const char* hint) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QString::fromLatin1(name));
+        m_texts.add([menu, title, hint] {
+            menu->setTitle(tr(title));
+            taldor::app::ApplyHint(menu->menuAction(), tr(hint));
+        });
+        return menu;
+    };
 
-    auto* file = new QMenu(QStringLiteral("&File"), this);
-    file->setObjectName(QStringLiteral("mnuFile"));
-    taldor::app::ApplyHint(file->menuAction(), QStringLiteral("File related commands"));
-    taldor::app::ApplyHint(
-        addItem(file, "mmiFileNew", QStringLiteral("&New"), &TfrmProbDesc::mmiFileNewClick),
-        QStringLiteral("New|Create a new file"));
-    taldor::app::ApplyHint(
-        addItem(file, "mmiFileOpen", QStringLiteral("&Open"), &TfrmProbDesc::mmiFileOpenClick),
-        QStringLiteral("Open|Open a file"));
-    taldor::app::ApplyHint(
-        addItem(file, "mmiFileClose", QStringLiteral("&Close"), &TfrmProbDesc::mmiFileCloseClick),
-        QStringLiteral("Close|Close this window"));
+    QMenu* file = addMenu("mnuFile", QT_TR_NOOP("&File"), QT_TR_NOOP("File related commands"));
+    addItem(file, "mmiFileNew", QT_TR_NOOP("&New"), QT_TR_NOOP("New|Create a new file"),
+            &TfrmProbDesc::mmiFileNewClick);
+    addItem(file, "mmiFileOpen", QT_TR_NOOP("&Open"), QT_TR_NOOP("Open|Open a file"),
+            &TfrmProbDesc::mmiFileOpenClick);
+    addItem(file, "mmiFileClose", QT_TR_NOOP("&Close"), QT_TR_NOOP("Close|Close this window"),
+            &TfrmProbDesc::mmiFileCloseClick);
     file->addSeparator();
-    taldor::app::ApplyHint(
-        addItem(file, "mmiFileExit", QStringLiteral("&Exit"), &TfrmProbDesc::mmiFileExitClick),
-        QStringLiteral("Exit|Exit application"));
+    addItem(file, "mmiFileExit", QT_TR_NOOP("&Exit"), QT_TR_NOOP("Exit|Exit application"),
+            &TfrmProbDesc::mmiFileExitClick);
 
-    auto* window = new QMenu(QStringLiteral("&Window"), this);
-    window->setObjectName(QStringLiteral("mnuWindow"));
-    taldor::app::ApplyHint(window->menuAction(), QStringLiteral("Window related commands"));
+    QMenu* window =
+        addMenu("mnuWindow", QT_TR_NOOP("&Window"), QT_TR_NOOP("Window related commands"));
 
-    auto* help = new QMenu(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    taldor::app::ApplyHint(help->menuAction(), QStringLiteral("Help topics"));
-    addItem(help, "mmiHelpAbout", QStringLiteral("About..."), &TfrmProbDesc::mmiHelpAboutClick);
-    addItem(help, "mmiHelpDesc", QStringLiteral("&Descripción"), &TfrmProbDesc::mmiHelpDescClick);
+    QMenu* help = addMenu("mnuHelp", QT_TR_NOOP("&Help"), QT_TR_NOOP("Help topics"));
+    addItem(help, "mmiHelpAbout", QT_TR_NOOP("About..."), nullptr,
+            &TfrmProbDesc::mmiHelpAboutClick);
+    addItem(help, "mmiHelpDesc", QT_TR_NOOP("&Description"), nullptr,
+            &TfrmProbDesc::mmiHelpDescClick);
 
     m_menus = {file, window, help};
+}
+
+void TfrmProbDesc::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) m_texts.apply();
+    QWidget::changeEvent(event);
 }
 
 void TfrmProbDesc::mmiFileNewClick() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "ui/FrameServices.h"
+#include "ui/TextSetters.h"
 
 class QMenu;
 class QTabWidget;
@@ -41,6 +42,10 @@ public:
     void bbtnPictPPiClick();
     void bbtnPictPAGClick();
 
+protected:
+    // The language changed: every text is shown again in it.
+    void changeEvent(QEvent* event) override;
+
 private:
     void createPages();
     void createMenus();
@@ -48,4 +53,5 @@ private:
     taldor::ui::FrameServices* m_frame;
     QTabWidget* pgDescripcion = nullptr;
     QList<QMenu*> m_menus;
+    taldor::ui::TextSetters m_texts;
 };

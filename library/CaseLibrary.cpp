@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -24,6 +25,11 @@
 namespace taldor::library {
 
 namespace {
+
+// A message of the library, marked in the context "CaseLibrary", in the language in use.
+QString Tr(const char* source) {
+    return QCoreApplication::translate("CaseLibrary", source);
+}
 
 QAtomicInt g_connections;
 
@@ -160,7 +166,7 @@ ServerLocation ParseServer(const QString& uri) {
     PQconninfoOption* options = PQconninfoParse(uri.toUtf8().constData(), &message);
     if (!options) {
         out.problem = message ? QString::fromLocal8Bit(message).trimmed()
-                              : QStringLiteral("it is not a connection URI");
+                              : Tr(QT_TRANSLATE_NOOP("CaseLibrary", "it is not a connection URI"));
         if (message) PQfreemem(message);
         return out;
     }
@@ -169,9 +175,10 @@ ServerLocation ParseServer(const QString& uri) {
         if (o->val) values[QString::fromUtf8(o->keyword)] = QString::fromUtf8(o->val);
     PQconninfoFree(options);
     if (values.count(QStringLiteral("password"))) {
-        out.problem = QStringLiteral(
+        out.problem = Tr(QT_TRANSLATE_NOOP(
+            "CaseLibrary",
             "it holds a password, which the program neither takes nor keeps: put it in the file "
-            "~/.pgpass (or the connection service file) and leave it out of the address");
+            "~/.pgpass (or the connection service file) and leave it out of the address"));
         return out;
     }
     // A server that does not answer is given up after a while, and the server's administrator
@@ -182,7 +189,9 @@ ServerLocation ParseServer(const QString& uri) {
         // Qt's driver reads ';' as a separator of its own options.
         if (value.contains(QLatin1Char(';'))) {
             out.problem =
-                QStringLiteral("its setting %1 holds a ';', which cannot be passed on").arg(key);
+                Tr(QT_TRANSLATE_NOOP("CaseLibrary",
+                                     "its setting %1 holds a ';', which cannot be passed on"))
+                    .arg(key);
             return out;
         }
         if (!out.conninfo.isEmpty()) out.conninfo += QLatin1Char(' ');
@@ -196,16 +205,19 @@ ServerLocation ParseServer(const QString& uri) {
     out.server = valueOf("host");
     if (out.server.isEmpty()) out.server = valueOf("hostaddr");
     if (out.server.isEmpty() && !valueOf("service").isEmpty())
-        out.server = QStringLiteral("the server of service %1").arg(valueOf("service"));
+        out.server = Tr(QT_TRANSLATE_NOOP("CaseLibrary", "the server of service %1"))
+                         .arg(valueOf("service"));
     if (out.server.isEmpty()) out.server = qEnvironmentVariable("PGHOST");
-    if (out.server.isEmpty()) out.server = QStringLiteral("the local server");
+    if (out.server.isEmpty()) out.server = Tr(QT_TRANSLATE_NOOP("CaseLibrary", "the local server"));
     out.server.replace(QLatin1Char(','), QLatin1String(", "));
     return out;
 }
 
 QString DisplayOf(const QString& database, const QString& server) {
-    return QStringLiteral("%1 on %2")
-        .arg(database.isEmpty() ? QStringLiteral("the default database") : database, server);
+    return Tr(QT_TRANSLATE_NOOP("CaseLibrary", "%1 on %2"))
+        .arg(database.isEmpty() ? Tr(QT_TRANSLATE_NOOP("CaseLibrary", "the default database"))
+                                : database,
+             server);
 }
 
 // The Qt handle of a connection's libpq connection, or null.
@@ -268,14 +280,16 @@ CaseLibrary::~CaseLibrary() {
 
 QString CaseLibrary::fail(const QString& what) const {
     if (m_engine == Engine::PostgreSQL) {
-        return QStringLiteral(
-                   "The team library %1 cannot be used: %2. The program goes on without it and "
-                   "does not write to it.")
+        return Tr(QT_TRANSLATE_NOOP(
+                      "CaseLibrary",
+                      "The team library %1 cannot be used: %2. The program goes on without it and "
+                      "does not write to it."))
             .arg(m_display, what);
     }
-    return QStringLiteral(
-               "The library %1 cannot be used: %2. The program goes on without it and "
-               "does not write to it.")
+    return Tr(QT_TRANSLATE_NOOP(
+                  "CaseLibrary",
+                  "The library %1 cannot be used: %2. The program goes on without it and "
+                  "does not write to it."))
         .arg(m_display, what);
 }
 
@@ -299,29 +313,33 @@ bool CaseLibrary::openFile() {
         }
         if (!canWrite) {
             m_readOnly = true;
-            m_problem = QStringLiteral(
-                            "The library %1 is in a folder or a file you cannot write: it is "
-                            "opened read-only. Its calculations can be viewed and exported, but "
-                            "not saved in it.")
+            m_problem = Tr(QT_TRANSLATE_NOOP(
+                               "CaseLibrary",
+                               "The library %1 is in a folder or a file you cannot write: it is "
+                               "opened read-only. Its calculations can be viewed and exported, but "
+                               "not saved in it."))
                             .arg(m_display);
             return true;
         }
         QSqlDatabase::removeDatabase(m_connection);
     } else if (m_access == Access::ReadOnly) {
-        m_problem = fail(info.exists() ? QStringLiteral("it is empty")
-                                       : QStringLiteral("there is no such file"));
+        m_problem =
+            fail(info.exists() ? Tr(QT_TRANSLATE_NOOP("CaseLibrary", "it is empty"))
+                               : Tr(QT_TRANSLATE_NOOP("CaseLibrary", "there is no such file")));
         return false;
     } else if (info.exists() && info.isDir()) {
-        m_problem = QStringLiteral(
-                        "The library %1 is a folder, not a file. The program goes on "
-                        "without a library.")
-                        .arg(m_display);
+        m_problem =
+            Tr(QT_TRANSLATE_NOOP("CaseLibrary",
+                                 "The library %1 is a folder, not a file. The program goes on "
+                                 "without a library."))
+                .arg(m_display);
         return false;
     } else if (!QDir().mkpath(info.absolutePath())) {
-        m_problem = QStringLiteral(
-                        "The library %1 cannot be created: its folder cannot be made. "
-                        "The program goes on without a library.")
-                        .arg(m_display);
+        m_problem =
+            Tr(QT_TRANSLATE_NOOP("CaseLibrary",
+                                 "The library %1 cannot be created: its folder cannot be made. "
+                                 "The program goes on without a library."))
+                .arg(m_display);
         return false;
     }
     return openWritable();
@@ -334,23 +352,25 @@ namespace {
 int FileSchema(QSqlDatabase& db, QString& why) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        why = QStringLiteral("it is damaged or is not a library of calculations (%1)")
+        why = Tr(QT_TRANSLATE_NOOP("CaseLibrary",
+                                   "it is damaged or is not a library of calculations (%1)"))
                   .arg(ErrorOf(q));
         return -1;
     }
     const int userVersion = q.value(0).toInt();
     const QStringList tables = db.tables();
     if (userVersion == 0 && !tables.isEmpty()) {
-        why = QStringLiteral("it is an SQLite database of another program");
+        why = Tr(QT_TRANSLATE_NOOP("CaseLibrary", "it is an SQLite database of another program"));
         return -1;
     }
     if (userVersion > 0 && !tables.contains(QStringLiteral("calculation"))) {
-        why = QStringLiteral("its table of calculations is missing");
+        why = Tr(QT_TRANSLATE_NOOP("CaseLibrary", "its table of calculations is missing"));
         return -1;
     }
     if (!tables.contains(QStringLiteral("library_schema"))) return userVersion;
     if (!q.exec(QStringLiteral("SELECT version FROM library_schema")) || !q.next()) {
-        why = QStringLiteral("its schema version cannot be read (%1)").arg(ErrorOf(q));
+        why = Tr(QT_TRANSLATE_NOOP("CaseLibrary", "its schema version cannot be read (%1)"))
+                  .arg(ErrorOf(q));
         return -1;
     }
     // Both are written together; should they differ, the newer one is believed, so that a
@@ -380,13 +400,15 @@ bool CaseLibrary::openChecked(bool immutable) {
     // Connection set-up, in SQLite's own words: is it SQLite at all, an integrity check, then
     // the schema version.
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        m_problem = fail(QStringLiteral("it is damaged or is not a library of calculations (%1)")
-                             .arg(ErrorOf(q)));
+        m_problem =
+            fail(Tr(QT_TRANSLATE_NOOP("CaseLibrary",
+                                      "it is damaged or is not a library of calculations (%1)"))
+                     .arg(ErrorOf(q)));
         return false;
     }
     if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() ||
         q.value(0).toString() != QLatin1String("ok")) {
-        m_problem = fail(QStringLiteral("the file is damaged (%1)")
+        m_problem = fail(Tr(QT_TRANSLATE_NOOP("CaseLibrary", "the file is damaged (%1)"))
                              .arg(q.lastError().isValid() ? ErrorOf(q) : q.value(0).toString()));
         return false;
     }
@@ -401,10 +423,11 @@ bool CaseLibrary::openChecked(bool immutable) {
     if (version == 1) m_columns = QString::fromLatin1(kColumnsOfSchema1);
     if (version > kSchemaVersion) {
         m_readOnly = true;
-        m_problem = QStringLiteral(
-                        "The library %1 was written by a newer version of taldor: it "
-                        "is opened read-only, and calculations cannot be saved in it.")
-                        .arg(m_display);
+        m_problem =
+            Tr(QT_TRANSLATE_NOOP("CaseLibrary",
+                                 "The library %1 was written by a newer version of taldor: it "
+                                 "is opened read-only, and calculations cannot be saved in it."))
+                .arg(m_display);
         return true;
     }
     return true;
@@ -443,8 +466,9 @@ bool CaseLibrary::connectServer(QString* error) {
                           ? QSqlDatabase::database(m_connection, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
     if (!db.isValid()) {
-        SetError(error, QStringLiteral("the PostgreSQL driver of Qt is not installed (Debian "
-                                       "package libqt6sql6-psql)"));
+        SetError(error, Tr(QT_TRANSLATE_NOOP("CaseLibrary",
+                                             "the PostgreSQL driver of Qt is not installed (Debian "
+                                             "package libqt6sql6-psql)")));
         return false;
     }
     // Everything goes through the connection options, which the driver hands to libpq as
@@ -471,8 +495,9 @@ bool CaseLibrary::reconnect(QString* error) const {
     m_notifier.reset();
     db.close();
     if (!db.open()) {
-        SetError(error, QStringLiteral("the server cannot be reached again (%1)")
-                            .arg(db.lastError().databaseText().trimmed()));
+        SetError(error,
+                 Tr(QT_TRANSLATE_NOOP("CaseLibrary", "the server cannot be reached again (%1)"))
+                     .arg(db.lastError().databaseText().trimmed()));
         return false;
     }
     if (!m_watchers.empty()) listen();
@@ -505,9 +530,10 @@ bool CaseLibrary::openServer() {
         // Shown without the password it may hold.
         QUrl shown(m_location);
         shown.setPassword(QString());
-        m_problem = QStringLiteral(
-                        "The team library %1 cannot be used: %2. The program goes on without "
-                        "it.")
+        m_problem = Tr(QT_TRANSLATE_NOOP(
+                           "CaseLibrary",
+                           "The team library %1 cannot be used: %2. The program goes on without "
+                           "it."))
                         .arg(shown.isValid() ? shown.toString() : m_location, where.problem);
         return false;
     }
@@ -517,13 +543,15 @@ bool CaseLibrary::openServer() {
         QString hint;
         if (why.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
             why.contains(QLatin1String("authentication"), Qt::CaseInsensitive))
-            hint = QStringLiteral(
+            hint = Tr(QT_TRANSLATE_NOOP(
+                "CaseLibrary",
                 " The password is read from ~/.pgpass, the connection service file or the "
-                "variable PGPASSWORD; the program keeps none.");
-        m_problem = QStringLiteral(
-                        "The team library %1 cannot be opened: %2.%3 The program goes on "
-                        "without it and has written nothing.")
-                        .arg(m_display, why, hint);
+                "variable PGPASSWORD; the program keeps none."));
+        m_problem =
+            Tr(QT_TRANSLATE_NOOP("CaseLibrary",
+                                 "The team library %1 cannot be opened: %2.%3 The program goes on "
+                                 "without it and has written nothing."))
+                .arg(m_display, why, hint);
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -544,7 +572,8 @@ bool CaseLibrary::openServer() {
         return false;
     }
     if (tables->isEmpty() && m_access == Access::ReadOnly) {
-        m_problem = fail(QStringLiteral("the database holds no calculations"));
+        m_problem =
+            fail(Tr(QT_TRANSLATE_NOOP("CaseLibrary", "the database holds no calculations")));
         return false;
     }
     if (tables->isEmpty()) {
@@ -552,39 +581,44 @@ bool CaseLibrary::openServer() {
         // administrator creates them (taldor-team-library.sql).
         if (standby) {
             m_problem =
-                fail(QStringLiteral("the database is empty, and the server is a standby "
-                                    "that takes no writes"));
+                fail(Tr(QT_TRANSLATE_NOOP("CaseLibrary",
+                                          "the database is empty, and the server is a standby "
+                                          "that takes no writes")));
             return false;
         }
         return createOrMigrate(0);
     }
     if (!tables->contains(QStringLiteral("calculation"))) {
-        m_problem = fail(QStringLiteral("the database holds another program's tables"));
+        m_problem = fail(
+            Tr(QT_TRANSLATE_NOOP("CaseLibrary", "the database holds another program's tables")));
         return false;
     }
     int version = 0;
     if (!tables->contains(QStringLiteral("library_schema")) ||
         !q.exec(QStringLiteral("SELECT version FROM library_schema")) || !q.next() ||
         (version = q.value(0).toInt()) <= 0) {
-        m_problem = fail(QStringLiteral("its schema version is missing (%1)").arg(ErrorOf(q)));
+        m_problem = fail(Tr(QT_TRANSLATE_NOOP("CaseLibrary", "its schema version is missing (%1)"))
+                             .arg(ErrorOf(q)));
         return false;
     }
     if (version < kSchemaVersion) {
         // A team library is brought up to date by its administrator, for everyone at once:
         // its users' programs may be of the older version still.
-        m_problem =
-            fail(QStringLiteral("its tables are of an older version of taldor (schema %1; this "
-                                "program needs %2): the database's administrator brings them up "
-                                "to date")
-                     .arg(version)
-                     .arg(kSchemaVersion));
+        m_problem = fail(
+            Tr(QT_TRANSLATE_NOOP("CaseLibrary",
+                                 "its tables are of an older version of taldor (schema %1; this "
+                                 "program needs %2): the database's administrator brings them up "
+                                 "to date"))
+                .arg(version)
+                .arg(kSchemaVersion));
         return false;
     }
     if (version > kSchemaVersion) {
         m_readOnly = true;
-        m_problem = QStringLiteral(
-                        "The team library %1 was written by a newer version of taldor: it is "
-                        "opened read-only, and calculations cannot be saved in it.")
+        m_problem = Tr(QT_TRANSLATE_NOOP(
+                           "CaseLibrary",
+                           "The team library %1 was written by a newer version of taldor: it is "
+                           "opened read-only, and calculations cannot be saved in it."))
                         .arg(m_display);
         return true;
     }
@@ -600,16 +634,18 @@ bool CaseLibrary::openServer() {
     }
     if (!q.value(0).toBool() || !q.value(1).toBool()) {
         m_readOnly = true;
-        m_problem = QStringLiteral(
-                        "The team library %1 is opened read-only: the database user %2 may "
-                        "read its calculations but not save them.")
+        m_problem = Tr(QT_TRANSLATE_NOOP(
+                           "CaseLibrary",
+                           "The team library %1 is opened read-only: the database user %2 may "
+                           "read its calculations but not save them."))
                         .arg(m_display, m_user);
     } else if (standby) {
         m_readOnly = true;
-        m_problem = QStringLiteral(
-                        "The team library %1 is opened read-only: the server is a standby "
-                        "that takes no writes. Name the primary server first in the address, "
-                        "or add target_session_attrs=read-write to it.")
+        m_problem = Tr(QT_TRANSLATE_NOOP(
+                           "CaseLibrary",
+                           "The team library %1 is opened read-only: the server is a standby "
+                           "that takes no writes. Name the primary server first in the address, "
+                           "or add target_session_attrs=read-write to it."))
                         .arg(m_display);
     }
     return true;
@@ -654,9 +690,11 @@ bool CaseLibrary::createOrMigrate(int from) {
     if (ok && db.commit()) return true;
     if (why.isEmpty()) why = db.lastError().text();
     db.rollback();
-    m_problem =
-        fail(from == 0 ? QStringLiteral("its tables cannot be created (%1)").arg(why)
-                       : QStringLiteral("its schema cannot be brought up to date (%1)").arg(why));
+    m_problem = fail(
+        from == 0
+            ? Tr(QT_TRANSLATE_NOOP("CaseLibrary", "its tables cannot be created (%1)")).arg(why)
+            : Tr(QT_TRANSLATE_NOOP("CaseLibrary", "its schema cannot be brought up to date (%1)"))
+                  .arg(why));
     return false;
 }
 
@@ -668,9 +706,10 @@ QString CaseLibrary::caseProblem(const QString& caseJson) {
 
 QString CaseLibrary::serverError(const QString& what) const {
     if (m_engine != Engine::PostgreSQL || !connectionBroken()) return what;
-    return QStringLiteral(
-               "the connection to the server of the team library %1 was lost (%2); the next "
-               "operation connects again")
+    return Tr(QT_TRANSLATE_NOOP(
+                  "CaseLibrary",
+                  "the connection to the server of the team library %1 was lost (%2); the next "
+                  "operation connects again"))
         .arg(m_display, what);
 }
 
@@ -733,7 +772,8 @@ std::optional<CaseRecord> CaseLibrary::load(qint64 id, QString* error) const {
             return std::nullopt;
         }
         if (!q.next()) {
-            SetError(why, QStringLiteral("the calculation is no longer in the library"));
+            SetError(why, Tr(QT_TRANSLATE_NOOP("CaseLibrary",
+                                               "the calculation is no longer in the library")));
             return std::nullopt;
         }
         return WholeRecordOf(q);
@@ -774,7 +814,9 @@ std::optional<std::vector<CaseRecord>> CaseLibrary::loadAll(const QList<qint64>&
             }
             if (!q.next()) {
                 SetError(why,
-                         QStringLiteral("the calculation %1 is no longer in the library").arg(id));
+                         Tr(QT_TRANSLATE_NOOP("CaseLibrary",
+                                              "the calculation %1 is no longer in the library"))
+                             .arg(id));
                 return std::nullopt;
             }
             rows.push_back(WholeRecordOf(q));
@@ -936,7 +978,8 @@ bool CaseLibrary::insert(CaseRecord& record, QString* error) {
         q.bindValue(QStringLiteral(":saved_by"), m_user);
         if (!Run(q, why)) return false;
         if (!q.next()) {
-            why = QStringLiteral("the new row's number was not returned (%1)").arg(ErrorOf(q));
+            why = Tr(QT_TRANSLATE_NOOP("CaseLibrary", "the new row's number was not returned (%1)"))
+                      .arg(ErrorOf(q));
             return false;
         }
         id = q.value(0).toLongLong();
@@ -964,7 +1007,8 @@ bool CaseLibrary::insertCopies(const std::vector<CaseRecord>& records, QString* 
                         r.modifiedText.isEmpty() ? TimeText(r.modified) : r.modifiedText);
             q.bindValue(QStringLiteral(":saved_by"), NotNull(r.savedBy));
             if (!Run(q, why)) {
-                why = QStringLiteral("the calculation \"%1\" could not be written (%2)")
+                why = Tr(QT_TRANSLATE_NOOP("CaseLibrary",
+                                           "the calculation \"%1\" could not be written (%2)"))
                           .arg(r.name, why);
                 return false;
             }
@@ -1016,13 +1060,17 @@ SaveResult CaseLibrary::save(CaseRecord& record, bool overwrite) {
             result.current = RecordOf(q);
             result.current.modified = TimeOf(result.current.modifiedText);
             result.current.created = TimeOf(result.current.createdText);
-            why = QStringLiteral("%1 saved the calculation at %2 (UTC), after it was read here")
-                      .arg(result.current.savedBy.isEmpty() ? QStringLiteral("someone else")
-                                                            : result.current.savedBy,
+            why = Tr(QT_TRANSLATE_NOOP(
+                         "CaseLibrary",
+                         "%1 saved the calculation at %2 (UTC), after it was read here"))
+                      .arg(result.current.savedBy.isEmpty()
+                               ? Tr(QT_TRANSLATE_NOOP("CaseLibrary", "someone else"))
+                               : result.current.savedBy,
                            result.current.modifiedText);
         } else {
             result.status = SaveStatus::Missing;
-            why = QStringLiteral("the calculation is no longer in the library");
+            why =
+                Tr(QT_TRANSLATE_NOOP("CaseLibrary", "the calculation is no longer in the library"));
         }
         q.finish();
         return false;
@@ -1050,7 +1098,9 @@ bool CaseLibrary::rename(qint64 id, const QString& name, QString* error) {
         if (!Run(q, why)) return false;
         const bool found = q.next();
         q.finish();
-        if (!found) why = QStringLiteral("the calculation is no longer in the library");
+        if (!found)
+            why =
+                Tr(QT_TRANSLATE_NOOP("CaseLibrary", "the calculation is no longer in the library"));
         return found;
     });
 }

@@ -1,8 +1,15 @@
 #include "library/LibraryTransfer.h"
 
+#include <QCoreApplication>
+
 namespace taldor::library {
 
 namespace {
+
+// A message of the library, marked in the context "LibraryTransfer", in the language in use.
+QString Tr(const char* source) {
+    return QCoreApplication::translate("LibraryTransfer", source);
+}
 
 void SetError(QString* error, const QString& text) {
     if (error) *error = text;
@@ -19,20 +26,22 @@ std::optional<CopyCount> CopyCalculations(const CaseLibrary& from, CaseLibrary& 
     if (!to.writable()) {
         SetError(error,
                  to.problem().isEmpty()
-                     ? QStringLiteral("the library %1 cannot be written").arg(to.displayName())
+                     ? Tr(QT_TRANSLATE_NOOP("LibraryTransfer", "the library %1 cannot be written"))
+                           .arg(to.displayName())
                      : to.problem());
         return std::nullopt;
     }
     if (from.engine() == to.engine() && from.displayName() == to.displayName()) {
-        SetError(
-            error,
-            QStringLiteral("the library %1 cannot be copied into itself").arg(from.displayName()));
+        SetError(error, Tr(QT_TRANSLATE_NOOP("LibraryTransfer",
+                                             "the library %1 cannot be copied into itself"))
+                            .arg(from.displayName()));
         return std::nullopt;
     }
     QString why;
     const auto rows = from.loadAll(ids, &why);
     if (!rows) {
-        SetError(error, QStringLiteral("the calculations of %1 cannot be read: %2")
+        SetError(error, Tr(QT_TRANSLATE_NOOP("LibraryTransfer",
+                                             "the calculations of %1 cannot be read: %2"))
                             .arg(from.displayName(), why));
         return std::nullopt;
     }
@@ -40,8 +49,8 @@ std::optional<CopyCount> CopyCalculations(const CaseLibrary& from, CaseLibrary& 
     count.read = static_cast<int>(rows->size());
     for (const CaseRecord& r : *rows) count.damaged += r.damaged.isEmpty() ? 0 : 1;
     if (!to.insertCopies(*rows, &why)) {
-        SetError(error,
-                 QStringLiteral("nothing was copied into %1: %2").arg(to.displayName(), why));
+        SetError(error, Tr(QT_TRANSLATE_NOOP("LibraryTransfer", "nothing was copied into %1: %2"))
+                            .arg(to.displayName(), why));
         return std::nullopt;
     }
     count.copied = count.read;
@@ -64,18 +73,22 @@ TransferReport CopyLibrary(const QString& source, const QString& target, const Q
     QString error;
     const auto count = CopyCalculations(from, to, ids, &error);
     if (!count) {
-        report.text = QStringLiteral("The calculations were not copied: %1.").arg(error);
+        report.text =
+            Tr(QT_TRANSLATE_NOOP("LibraryTransfer", "The calculations were not copied: %1."))
+                .arg(error);
         return report;
     }
     report.ok = true;
-    report.text = QStringLiteral("Copied %1 of %2 calculations from %3 into %4.")
-                      .arg(count->copied)
-                      .arg(count->read)
-                      .arg(from.displayName(), to.displayName());
+    report.text =
+        Tr(QT_TRANSLATE_NOOP("LibraryTransfer", "Copied %1 of %2 calculations from %3 into %4."))
+            .arg(count->copied)
+            .arg(count->read)
+            .arg(from.displayName(), to.displayName());
     if (count->damaged > 0)
-        report.text += QStringLiteral(
-                           " %1 of them cannot be opened as they are (their cases are damaged); "
-                           "they were copied unchanged.")
+        report.text += Tr(QT_TRANSLATE_NOOP(
+                              "LibraryTransfer",
+                              " %1 of them cannot be opened as they are (their cases are damaged); "
+                              "they were copied unchanged."))
                            .arg(count->damaged);
     return report;
 }

@@ -20,8 +20,9 @@ QString WithSuffix(const QString& path, const QString& suffix) {
 }
 
 QString AskChartImageName(QWidget* parent, const QString& suggested) {
-    const QString path =
-        ui::SaveFileName(parent, "Save image", suggested, "PNG image (*.png);;SVG drawing (*.svg)");
+    const QString path = ui::SaveFileName(
+        parent, QCoreApplication::translate("ChartImage", "Save image"), suggested,
+        QCoreApplication::translate("ChartImage", "PNG image (*.png);;SVG drawing (*.svg)"));
     return path.isEmpty() ? path : WithSuffix(path, "png");
 }
 

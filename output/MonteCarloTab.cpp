@@ -45,7 +45,12 @@ MonteCarloTab::MonteCarloTab(const DepthModel& model) : StudyTab(model, "tbshMon
     QWidget* page = m_page;
     m_inputs = new QTableWidget(0, 6, page);
     m_inputs->setObjectName("tblMonteCarloInputs");
-    m_inputs->setHorizontalHeaderLabels({"Input", "Value", "Distribution", "cv", "Low", "High"});
+    m_texts.add([this] {
+        m_inputs->setHorizontalHeaderLabels(
+            {T(QT_TRANSLATE_NOOP("StudyTab", "Input")), T(QT_TRANSLATE_NOOP("StudyTab", "Value")),
+             T(QT_TRANSLATE_NOOP("StudyTab", "Distribution")), QStringLiteral("cv"),
+             T(QT_TRANSLATE_NOOP("StudyTab", "Low")), T(QT_TRANSLATE_NOOP("StudyTab", "High"))});
+    });
     m_inputs->verticalHeader()->hide();
     m_inputs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_inputs->setSelectionMode(QAbstractItemView::NoSelection);
@@ -57,12 +62,17 @@ MonteCarloTab::MonteCarloTab(const DepthModel& model) : StudyTab(model, "tbshMon
     m_formula = new QComboBox(page);
     m_formula->setObjectName("cbMonteCarloFormula");
     auto* settings = new QHBoxLayout;
-    settings->addWidget(new QLabel("Samples", page));
+    const auto label = [this, page](const char* text) {
+        auto* l = new QLabel(page);
+        m_texts.add([l, text] { l->setText(T(text)); });
+        return l;
+    };
+    settings->addWidget(label(QT_TRANSLATE_NOOP("StudyTab", "Samples")));
     settings->addWidget(m_samples);
-    settings->addWidget(new QLabel("Seed", page));
+    settings->addWidget(label(QT_TRANSLATE_NOOP("StudyTab", "Seed")));
     settings->addWidget(m_seed);
     settings->addStretch(1);
-    settings->addWidget(new QLabel("Formula", page));
+    settings->addWidget(label(QT_TRANSLATE_NOOP("StudyTab", "Formula")));
     settings->addWidget(m_formula);
     m_chartView = ChartView("chrtMonteCarlo", page);
     m_notes = new QLabel(page);
@@ -123,6 +133,21 @@ void MonteCarloTab::modelChanged() {
     }
     m_inputs->resizeColumnsToContents();
     m_inputs->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
+}
+
+void MonteCarloTab::relabel() {
+    for (int i = 0; i < m_formula->count(); ++i)
+        m_formula->setItemText(i, Q(m_model.formulaName(m_formula->itemData(i).toInt())));
+    const std::vector<std::string> kinds = DistributionNames();
+    for (int r = 0; r < m_inputs->rowCount(); ++r) {
+        QTableWidgetItem* name = m_inputs->item(r, kName);
+        const auto box = static_cast<Box>(name->data(Qt::UserRole).toInt());
+        name->setText(Q(StudyInputName(box, m_model.code())));
+        name->setToolTip(QuantityOf(box));
+        auto* kind = qobject_cast<QComboBox*>(m_inputs->cellWidget(r, kKind));
+        for (int k = 0; kind && k < kind->count() && k < static_cast<int>(kinds.size()); ++k)
+            kind->setItemText(k, Q(kinds[static_cast<std::size_t>(k)]));
+    }
 }
 
 std::vector<DistributionTexts> MonteCarloTab::distributions() const {
@@ -200,17 +225,25 @@ std::shared_ptr<StudyJob> MonteCarloTab::makeJob(std::string& refusal) const {
     return job;
 }
 
-QString MonteCarloTab::cancelledAfter(const StudyJob& job) const {
+std::function<QString()> MonteCarloTab::cancelledAfter(const StudyJob& job) const {
     const auto& mc = static_cast<const MonteCarloJob&>(job);
-    return Q(" after " + GroupThousands(mc.result.samples) + " of " +
-             GroupThousands(mc.spec.samples) + " samples");
+    return [done = Q(GroupThousands(mc.result.samples)), all = Q(GroupThousands(mc.spec.samples))] {
+        return T(QT_TRANSLATE_NOOP("StudyTab", " after %1 of %2 samples")).arg(done, all);
+    };
+}
+
+QString MonteCarloTab::statusLine() const {
+    if (!m_result) return {};
+    return T(QT_TRANSLATE_NOOP("StudyTab", "Monte Carlo of %1 samples in %2."))
+        .arg(Q(GroupThousands(m_result->samples)), m_time);
 }
 
 QString MonteCarloTab::show(StudyJob& job, const QString& time) {
     auto& mc = static_cast<MonteCarloJob&>(job);
     m_result = std::move(mc.result);
+    m_time = time;
     draw();
-    return Q("Monte Carlo of " + GroupThousands(m_result->samples) + " samples in ") + time + ".";
+    return statusLine();
 }
 
 void MonteCarloTab::clearResults() {
@@ -243,8 +276,8 @@ void MonteCarloTab::draw() {
     if (found == m_spreads.end()) return;
     const DepthSpread& spread = *found;
     const std::vector<double>& depths = r.depths[static_cast<std::size_t>(slot)];
-    c->setTitle("Depth of " + Q(m_model.formulaName(slot)) + ", " +
-                Q(GroupThousands(depths.size())) + " samples");
+    c->setTitle(T(QT_TRANSLATE_NOOP("StudyTab", "Depth of %1, %2 samples"))
+                    .arg(Q(m_model.formulaName(slot)), Q(GroupThousands(depths.size()))));
     if (depths.empty()) return;
     const Histogram h = MakeHistogram(depths, HistogramBins(depths.size()));
     // The histogram as the outline of its bars, filled down to zero.
@@ -270,15 +303,18 @@ void MonteCarloTab::draw() {
     }
     const double pad = 0.03 * (right - left);
     const AxisScale counts = RoundAxis(static_cast<double>(most));
-    QValueAxis* x = AddValueAxis(c, Qt::AlignBottom, "Scour depth [m]", left - pad, right + pad);
+    QValueAxis* x =
+        AddValueAxis(c, Qt::AlignBottom, T(QT_TRANSLATE_NOOP("StudyTab", "Scour depth [m]")),
+                     left - pad, right + pad);
     RoundRange(x, left - pad, right + pad);
-    QValueAxis* y = AddValueAxis(c, Qt::AlignLeft, "Samples", 0, counts.maximum);
+    QValueAxis* y = AddValueAxis(c, Qt::AlignLeft, T(QT_TRANSLATE_NOOP("StudyTab", "Samples")), 0,
+                                 counts.maximum);
     RoundFromZero(y, static_cast<double>(most));
     y->setLabelFormat("%.0f");
     auto* upper = new QLineSeries;
     auto* area = new QAreaSeries(upper);
     upper->setParent(area);
-    area->setName("Samples");
+    area->setName(T(QT_TRANSLATE_NOOP("StudyTab", "Samples")));
     const QColor colour = SlotColour(slot);
     area->setPen(QPen(colour, 1));
     area->setBrush(QColor(colour.red(), colour.green(), colour.blue(), 110));
@@ -297,7 +333,9 @@ void MonteCarloTab::draw() {
                 percentile),
            x, y);
     if (spread.deterministic) {
-        Attach(Mark(c, "Calculation: " + Q(FormatFixed(*spread.deterministic, 3)) + m,
+        Attach(Mark(c,
+                    T(QT_TRANSLATE_NOOP("StudyTab", "Calculation: %1"))
+                        .arg(Q(FormatFixed(*spread.deterministic, 3)) + m),
                     *spread.deterministic, counts.maximum, QPen(QColor(200, 0, 0), 2.5)),
                x, y);
     }

@@ -17,7 +17,7 @@ class MonteCarloTab final : public StudyTab {
 public:
     explicit MonteCarloTab(const DepthModel& model);
 
-    QString caption() const override { return QStringLiteral("Monte Carlo"); }
+    QString caption() const override { return T(QT_TRANSLATE_NOOP("StudyTab", "Monte Carlo")); }
     QString fileStem() const override { return QStringLiteral("monte-carlo"); }
     void modelChanged() override;
     void writeSettings(StudySettings& s) const override;
@@ -25,10 +25,13 @@ public:
     void setRunning(bool running) override;
     std::shared_ptr<StudyJob> makeJob(std::string& refusal) const override;
     QString show(StudyJob& job, const QString& time) override;
-    QString cancelledAfter(const StudyJob& job) const override;
+    std::function<QString()> cancelledAfter(const StudyJob& job) const override;
+    QString statusLine() const override;
 
 protected:
     void clearResults() override;
+    void redraw() override { draw(); }
+    void relabel() override;
     QWidget* formulaPicker() const override;
 
 private:

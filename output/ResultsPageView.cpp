@@ -97,11 +97,11 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
     fitFrame();
 
     const int headTop = LabelTop(1, kGroup);
-    m_headParameter = BoldLabel(this, "lblProbPara", "Parameter");
+    m_headParameter = BoldLabel(this, "lblProbPara", QString());
     m_headParameter->move(kParameterLeft, headTop);
-    m_headValue = BoldLabel(this, "lblProbValo", "Value");
+    m_headValue = BoldLabel(this, "lblProbValo", QString());
     m_headValue->move(kValueLeft, headTop);
-    m_headUnit = BoldLabel(this, "lblProbUnid", "Units");
+    m_headUnit = BoldLabel(this, "lblProbUnid", QString());
     m_headUnit->move(kUnitLeft, headTop);
 
     for (const RowCaptions& r : kRowCaptions) {
@@ -110,16 +110,16 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
         widgets.unit->setText(r.unit);
     }
 
-    m_report = new QPushButton("Report", this);
+    m_report = new QPushButton(this);
     m_report->setObjectName("bbtnReporte");
     m_report->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     m_report->setGeometry(kButtonsLeft, ControlTop(8, kGroup), kButtonWidth, kButtonHeight);
     // The second "Image" button stands beside the first, so that each can be clicked.
-    m_image1 = new QPushButton("Image", this);
+    m_image1 = new QPushButton(this);
     m_image1->setObjectName("bbtnShowPUno");
     m_image1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     m_image1->setGeometry(kButtonsLeft, ControlTop(10, kGroup), kButtonWidth, kButtonHeight);
-    m_image2 = new QPushButton("Image", this);
+    m_image2 = new QPushButton(this);
     m_image2->setObjectName("bbtnShowPDos");
     m_image2->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     m_image2->setGeometry(kButtonsLeft + kButtonWidth + 6, ControlTop(10, kGroup), kButtonWidth,
@@ -127,31 +127,29 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
     m_slopes = new QToolButton(this);
     m_slopes->setObjectName("bbtnPdteCrit");
     m_slopes->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    m_slopes->setToolTip("Limiting slopes for mechanical stability");
     m_slopes->setGeometry(kSlopesLeft, ControlTop(10, kGroup), kSlopesSize, kSlopesSize);
 
     // Beside "Report": how sure the depths are.
-    m_study = new QPushButton("Study…", this);
+    m_study = new QPushButton(this);
     m_study->setObjectName("bbtnStudy");
-    m_study->setToolTip("Sweep, tornado and Monte Carlo studies of the depths");
     m_study->setGeometry(kButtonsLeft + kButtonWidth + 6, ControlTop(8, kGroup), kButtonWidth,
                          kButtonHeight);
     m_study->setEnabled(false);
     connect(m_study, &QPushButton::clicked, this, &ResultsPageView::studyClicked);
 
-    m_csv = new QPushButton("Save as CSV…", this);
+    m_csv = new QPushButton(this);
     m_csv->setObjectName("bbtnGrabCSV");
     m_csv->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_csv->setGeometry(kButtonsLeft, ControlTop(6, kGroup), 2 * kButtonWidth + 6, kButtonHeight);
 
     // The table goes where engineers work: the clipboard (it pastes into a spreadsheet as
     // columns) and a CSV file, from the page's context menu.
-    m_copy = new QAction("Copy", this);
+    m_copy = new QAction(this);
     m_copy->setObjectName("actCopiTabl");
     m_copy->setShortcut(QKeySequence::Copy);
     m_copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_copy->setEnabled(false);
-    m_saveCsv = new QAction("Save as CSV…", this);
+    m_saveCsv = new QAction(this);
     m_saveCsv->setObjectName("actGrabCSV");
     addAction(m_copy);
     addAction(m_saveCsv);
@@ -198,8 +196,6 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
     m_notes->hide();
     m_validity = new QTableWidget(0, 6, this);
     m_validity->setObjectName("tblValidity");
-    m_validity->setHorizontalHeaderLabels(
-        {"Formula", "Parameter", "Value", "Calibration", "Validation", "Verdict"});
     m_validity->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_validity->setSelectionMode(QAbstractItemView::NoSelection);
     m_validity->setFocusPolicy(Qt::NoFocus);
@@ -214,6 +210,30 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
         m_validity->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     m_validity->hide();
     m_contentBottom = LabelTop(kLastRow + 1, kGroup) + 8;
+    retranslateUi();
+}
+
+void ResultsPageView::retranslateUi() {
+    m_headParameter->setText(tr("Parameter"));
+    m_headValue->setText(tr("Value"));
+    m_headUnit->setText(tr("Units"));
+    m_report->setText(tr("Report"));
+    m_image1->setText(tr("Image"));
+    m_image2->setText(tr("Image"));
+    m_slopes->setToolTip(tr("Limiting slopes for mechanical stability"));
+    m_study->setText(tr("Study…"));
+    m_study->setToolTip(tr("Sweep, tornado and Monte Carlo studies of the depths"));
+    m_csv->setText(tr("Save as CSV…"));
+    m_copy->setText(tr("Copy"));
+    m_saveCsv->setText(tr("Save as CSV…"));
+    m_validity->setHorizontalHeaderLabels({tr("Formula"), tr("Parameter"), tr("Value"),
+                                           tr("Calibration"), tr("Validation"), tr("Verdict")});
+}
+
+void ResultsPageView::changeEvent(QEvent* event) {
+    // The page's rows and notes are shown anew by the window, from the core's texts.
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    QWidget::changeEvent(event);
 }
 
 QSize ResultsPageView::sizeHint() const {
@@ -239,15 +259,18 @@ QString Q(const std::string& s) {
 // The verdict of a check as the list says it: how far the value lies from the nearest bound.
 QString VerdictText(const taldor::ValidityNote& n) {
     using taldor::FormatSignificant;
-    QString t =
-        n.verdict == taldor::RangeVerdict::ValidationOnly ? "validation only" : "outside both";
+    const QString verdict = n.verdict == taldor::RangeVerdict::ValidationOnly
+                                ? ResultsPageView::tr("validation only")
+                                : ResultsPageView::tr("outside both");
     if (n.factor) {
-        t += ", " + Q(FormatSignificant(*n.factor)) + " x " + (n.above ? "above " : "below ") +
-             Q(FormatSignificant(n.nearestBound));
-    } else if (n.calibration || n.verdict == taldor::RangeVerdict::Outside) {
-        t += ", below " + Q(FormatSignificant(n.nearestBound));
+        return (n.above ? ResultsPageView::tr("%1, %2 x above %3")
+                        : ResultsPageView::tr("%1, %2 x below %3"))
+            .arg(verdict, Q(FormatSignificant(*n.factor)), Q(FormatSignificant(n.nearestBound)));
     }
-    return t;
+    if (n.calibration || n.verdict == taldor::RangeVerdict::Outside)
+        return ResultsPageView::tr("%1, below %2")
+            .arg(verdict, Q(FormatSignificant(n.nearestBound)));
+    return verdict;
 }
 
 }  // namespace
@@ -284,15 +307,16 @@ void ResultsPageView::showAssessment(const taldor::ResultsPage& page) {
     for (const taldor::ValidityNote& n : a.validity) {
         if (n.verdict == taldor::RangeVerdict::Calibration) continue;
         ++listed;
-        const QString reading =
-            Q(n.parameter) + ": the sheet prints " + Q(n.printedUnit) + ", read as " + Q(n.unit);
+        const QString reading = tr("%1: the sheet prints %2, read as %3.")
+                                    .arg(Q(n.parameter), Q(n.printedUnit), Q(n.unit));
         if (n.unitReread && !reread.contains(reading)) reread << reading;
     }
     if (listed > 0) {
-        notes << "Data ranges of the formulae: " + QString::number(listed) +
-                     " value(s) outside the calibration range, marked beside the depths.";
+        notes << tr("Data ranges of the formulae: %1 value(s) outside the calibration range, "
+                    "marked beside the depths.")
+                     .arg(listed);
     }
-    for (const QString& r : reread) notes << r + ".";
+    for (const QString& r : reread) notes << r;
 
     // From the table's left edge to a few pixels short of the vertical scroll bar.
     const int width = kPageWidth - kParameterLeft - 8;
@@ -415,7 +439,8 @@ void ResultsPageView::copyTable() {
 
 void ResultsPageView::saveCsv() {
     if (!m_page) return;
-    const QString path = ui::SaveFileName(this, "Save as CSV", "results.csv", "CSV file (*.csv)");
+    const QString path =
+        ui::SaveFileName(this, tr("Save as CSV"), "results.csv", tr("CSV file (*.csv)"));
     if (path.isEmpty()) return;
     writeCsv(QFileInfo(path).suffix().isEmpty() ? path + ".csv" : path);
 }

@@ -54,6 +54,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The language changed: the page's own captions and buttons show it.
+    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 Q_SIGNALS:
@@ -63,6 +65,7 @@ Q_SIGNALS:
     void studyClicked();                              // bbtnStudy
 
 private:
+    void retranslateUi();
     struct Row {
         QLabel* label;
         QLineEdit* value;

@@ -121,7 +121,6 @@ LogScale RoundLogAxis(double tMin, double tMax) {
 
 ScourPlot::ScourPlot() {
     m_chart = new QChart;
-    m_chart->setTitle("Instantaneous scour depth");
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_chart->legend()->setVisible(true);
     m_chart->legend()->setAlignment(Qt::AlignBottom);
@@ -131,15 +130,15 @@ ScourPlot::ScourPlot() {
     m_chart->setMargins(QMargins(8, 4, 8, 4));
     m_chart->setBackgroundRoundness(0);
 
-    m_time = LinearAxis(m_chart, "axTiem", "Time (hrs)");
+    m_time = LinearAxis(m_chart, "axTiem", QString());
     m_logTime = new QLogValueAxis(m_chart);
     m_logTime->setObjectName("axTiemLoga");
-    m_logTime->setTitleText("Time (hrs)");
     m_logTime->setBase(10.0);
     m_logTime->setLabelFormat("%g");
     m_logTime->setMinorTickCount(8);
     m_logTime->setVisible(false);
-    m_depth = LinearAxis(m_chart, "axProf", "Maximum scour depth (m)");
+    m_depth = LinearAxis(m_chart, "axProf", QString());
+    retranslate();
     m_chart->addAxis(m_time, Qt::AlignBottom);
     m_chart->addAxis(m_logTime, Qt::AlignBottom);
     m_chart->addAxis(m_depth, Qt::AlignLeft);
@@ -242,6 +241,21 @@ void ScourPlot::showSeries(int slot, const taldor::SeriesState& state) {
     s->setName(QString::fromStdString(state.title));
     fillSeries(slot);
     if (!growing) fitAxes();
+    updateLegend(slot);
+}
+
+void ScourPlot::retranslate() {
+    m_chart->setTitle(tr("Instantaneous scour depth"));
+    m_time->setTitleText(tr("Time (hrs)"));
+    m_logTime->setTitleText(tr("Time (hrs)"));
+    m_depth->setTitleText(tr("Maximum scour depth (m)"));
+}
+
+void ScourPlot::setSeriesTitle(int slot, const QString& title) {
+    QLineSeries* s = series(slot);
+    if (!s) return;
+    m_state[static_cast<std::size_t>(slot)].title = title.toStdString();
+    s->setName(title);
     updateLegend(slot);
 }
 
@@ -508,15 +522,15 @@ ScourChart::ScourChart(QWidget* parent) : QWidget(parent) {
     m_view = new ZoomView(m_plot, this);
     m_view->setRenderHint(QPainter::Antialiasing, true);
 
-    m_logBox = new QCheckBox("Logarithmic time axis", this);
+    m_logBox = new QCheckBox(this);
     m_logBox->setObjectName("chkTiemLoga");
-    m_reset = new QPushButton("Reset view", this);
+    m_reset = new QPushButton(this);
     m_reset->setObjectName("btnVistInic");
-    m_reset->setToolTip("Shows the whole of every curve again after a zoom");
-    m_saveImage = new QPushButton("Save image…", this);
+    m_saveImage = new QPushButton(this);
     m_saveImage->setObjectName("btnGrabImag");
-    m_saveData = new QPushButton("Save data…", this);
+    m_saveData = new QPushButton(this);
     m_saveData->setObjectName("btnGrabDato");
+    retranslateUi();
 
     auto* controls = new QHBoxLayout;
     controls->setContentsMargins(8, 2, 8, 0);
@@ -540,6 +554,26 @@ ScourChart::ScourChart(QWidget* parent) : QWidget(parent) {
                 // The chart's tooltip, shown when the mouse rests on the line.
                 chart()->setToolTip(state ? PointText(title, point) : QString());
             });
+}
+
+void ScourChart::retranslateUi() {
+    m_logBox->setText(tr("Logarithmic time axis"));
+    m_reset->setText(tr("Reset view"));
+    m_reset->setToolTip(tr("Shows the whole of every curve again after a zoom"));
+    m_saveImage->setText(tr("Save image…"));
+    m_saveData->setText(tr("Save data…"));
+}
+
+void ScourChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        m_plot->retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void ScourChart::setSeriesTitle(int slot, const QString& title) {
+    m_plot->setSeriesTitle(slot, title);
 }
 
 QChart* ScourChart::chart() const {
@@ -572,14 +606,15 @@ void ScourChart::saveImage() {
 }
 
 void ScourChart::saveData() {
-    const QString path = ui::SaveFileName(this, "Save data", "scour-time.csv", "CSV file (*.csv)");
+    const QString path =
+        ui::SaveFileName(this, tr("Save data"), "scour-time.csv", tr("CSV file (*.csv)"));
     if (!path.isEmpty()) writeData(WithSuffix(path, "csv"));
 }
 
 bool ScourChart::writeImage(const QString& path) {
     const ChartContent c = content();
     return WriteChartImage(
-        this, path, m_view->size(), "Instantaneous scour depth",
+        this, path, m_view->size(), tr("Instantaneous scour depth"),
         [&c](QPainter& painter, const QRectF& target) { PaintScourChart(painter, target, c); });
 }
 

@@ -58,6 +58,10 @@ public:
     // Shows a series as the calculation left it: its title and all its points, set with one
     // replace() of the whole point list; the axes follow the data.
     void showSeries(int slot, const taldor::SeriesState& series);
+    // Another title for a series; its points stay.
+    void setSeriesTitle(int slot, const QString& title);
+    // The chart's title and its axes' titles in the language in use.
+    void retranslate();
     void setLogTime(bool log);
     bool logTime() const { return m_log; }
     // The whole of the data in view again.
@@ -117,6 +121,7 @@ public:
     explicit ScourChart(QWidget* parent = nullptr);
 
     void showSeries(int slot, const taldor::SeriesState& series);
+    void setSeriesTitle(int slot, const QString& title);
     // What the page shows now, to draw it elsewhere with PaintScourChart.
     ChartContent content() const;
 
@@ -138,7 +143,13 @@ public:
     QValueAxis* depthAxis() const { return m_plot->depthAxis(); }
     QCheckBox* logTimeBox() const { return m_logBox; }
 
+protected:
+    // The language changed: the controls, the chart's title and its axes show it.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslateUi();
+
     ScourPlot* m_plot;
     QChartView* m_view;
     QCheckBox* m_logBox;

@@ -27,7 +27,6 @@ StudyDialog::StudyDialog(const taldor::DepthModel& model, const QString& problem
                          QWidget* parent)
     : QDialog(parent, ui::kDialogFlags | Qt::WindowMaximizeButtonHint), m_model(model) {
     setObjectName("dlgStudy");
-    setWindowTitle("Study of the depths");
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_title = new QLabel(this);
@@ -39,11 +38,11 @@ StudyDialog::StudyDialog(const taldor::DepthModel& model, const QString& problem
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("pgStudy");
     m_tab[Sweep] = std::make_unique<SweepTab>(m_model);
-    m_tabs->addTab(m_tab[Sweep]->page(), m_tab[Sweep]->caption());
+    m_tabs->addTab(m_tab[Sweep]->page(), QString());
     m_tab[Tornado] = std::make_unique<TornadoTab>(m_model);
-    m_tabs->addTab(m_tab[Tornado]->page(), m_tab[Tornado]->caption());
+    m_tabs->addTab(m_tab[Tornado]->page(), QString());
     m_tab[MonteCarlo] = std::make_unique<MonteCarloTab>(m_model);
-    m_tabs->addTab(m_tab[MonteCarlo]->page(), m_tab[MonteCarlo]->caption());
+    m_tabs->addTab(m_tab[MonteCarlo]->page(), QString());
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName("pbStudy");
@@ -52,16 +51,16 @@ StudyDialog::StudyDialog(const taldor::DepthModel& model, const QString& problem
     m_progress->setTextVisible(false);
     m_status = new QLabel(this);
     m_status->setObjectName("lblStudyStatus");
-    m_run = new QPushButton("Run", this);
+    m_run = new QPushButton(this);
     m_run->setObjectName("btnStudyRun");
     m_run->setDefault(true);
-    m_cancel = new QPushButton("Cancel", this);
+    m_cancel = new QPushButton(this);
     m_cancel->setObjectName("btnStudyCancel");
-    m_saveTable = new QPushButton("Save table…", this);
+    m_saveTable = new QPushButton(this);
     m_saveTable->setObjectName("btnStudyCsv");
-    m_saveImage = new QPushButton("Save image…", this);
+    m_saveImage = new QPushButton(this);
     m_saveImage->setObjectName("btnStudyImage");
-    m_close = new QPushButton("Close", this);
+    m_close = new QPushButton(this);
     m_close->setObjectName("btnStudyClose");
     m_close->setAutoDefault(false);
 
@@ -93,8 +92,37 @@ StudyDialog::StudyDialog(const taldor::DepthModel& model, const QString& problem
         showStatus();
     });
 
+    retranslateUi();
     setModel(model, problemTitle);
     resize(980, 760);
+}
+
+void StudyDialog::retranslateUi() {
+    setWindowTitle(tr("Study of the depths"));
+    for (Study s : {Sweep, Tornado, MonteCarlo}) m_tabs->setTabText(s, m_tab[s]->caption());
+    m_run->setText(tr("Run"));
+    m_cancel->setText(tr("Cancel"));
+    m_saveTable->setText(tr("Save table…"));
+    m_saveImage->setText(tr("Save image…"));
+    m_close->setText(tr("Close"));
+}
+
+void StudyDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        for (const auto& t : m_tab) t->retranslate();
+        showStatus();
+    }
+    QDialog::changeEvent(event);
+}
+
+void StudyDialog::renameModel(const taldor::DepthModel& model, const QString& problemTitle) {
+    // A running study works on a copy of its own; the tabs read the names from this one.
+    m_model = model;
+    m_problemTitle = problemTitle;
+    m_title->setText(problemTitle);
+    for (const auto& t : m_tab) t->retranslate();
+    showStatus();
 }
 
 StudyDialog::~StudyDialog() {
@@ -108,7 +136,7 @@ void StudyDialog::setModel(const taldor::DepthModel& model, const QString& probl
     m_title->setText(problemTitle);
     for (const auto& t : m_tab) t->modelChanged();
     for (Study s : {Sweep, Tornado, MonteCarlo}) clearResults(s);
-    for (Study s : {Sweep, Tornado, MonteCarlo}) setStatus(s, QString(), 0);
+    for (Study s : {Sweep, Tornado, MonteCarlo}) setStatus(s, {}, 0);
     setRunning(false);
 }
 
@@ -151,7 +179,8 @@ void StudyDialog::run() {
     clearResults(study);
     m_job = job;
     m_jobStudy = study;
-    setStatus(study, "Running…", 0);
+    setStatus(
+        study, [] { return tr("Running…"); }, 0);
     // The thread holds the job too, so that what it writes outlives the window in any case;
     // the window nevertheless waits for it before it goes.
     m_thread = QThread::create([job] { job->work(); });
@@ -193,13 +222,20 @@ void StudyDialog::finished() {
     const Study study = m_jobStudy;
     setRunning(false);
     if (job->cancelled()) {
-        setStatus(study, "Cancelled" + tab(study).cancelledAfter(*job) + "; nothing is shown.", 0);
+        setStatus(
+            study,
+            [after = tab(study).cancelledAfter(*job)] {
+                return tr("Cancelled%1; nothing is shown.").arg(after());
+            },
+            0);
         Q_EMIT studyFinished();
         return;
     }
     const double ms = job->seconds * 1000.0;
     const QString time = QString::number(ms, 'f', ms < 10 ? 1 : 0) + " ms";
-    setStatus(study, tab(study).show(*job, time), 1000);
+    tab(study).show(*job, time);
+    setStatus(
+        study, [t = &tab(study)] { return t->statusLine(); }, 1000);
     updateButtons();
     Q_EMIT studyFinished();
 }
@@ -213,8 +249,8 @@ void StudyDialog::setRunning(bool running) {
     updateButtons();
 }
 
-void StudyDialog::setStatus(Study s, const QString& text, int progress) {
-    m_statusText[s] = text;
+void StudyDialog::setStatus(Study s, std::function<QString()> text, int progress) {
+    m_statusText[s] = std::move(text);
     m_progressValue[s] = progress;
     showStatus();
 }
@@ -222,7 +258,7 @@ void StudyDialog::setStatus(Study s, const QString& text, int progress) {
 void StudyDialog::showStatus() {
     // While a study runs, the bar and the line follow it whatever the tab shown.
     const Study s = m_job ? m_jobStudy : current();
-    m_status->setText(m_statusText[s]);
+    m_status->setText(m_statusText[s] ? m_statusText[s]() : QString());
     if (!m_job) m_progress->setValue(m_progressValue[s]);
 }
 
@@ -256,7 +292,7 @@ void StudyDialog::saveTable() {
     const StudyTab& t = tab(current());
     if (!t.shown()) return;
     const QString path =
-        ui::SaveFileName(this, "Save table", t.fileStem() + ".csv", "CSV file (*.csv)");
+        ui::SaveFileName(this, tr("Save table"), t.fileStem() + ".csv", tr("CSV file (*.csv)"));
     if (!path.isEmpty()) writeTable(WithSuffix(path, "csv"));
 }
 

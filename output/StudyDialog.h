@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "compute/studies/DepthEvaluation.h"
@@ -42,6 +43,9 @@ public:
     // A new calculation of the window: a running study is cancelled, the results go, the
     // settings stay where they still apply.
     void setModel(const taldor::DepthModel& model, const QString& problemTitle);
+    // The same model with its names in the language in use: the results shown stay, and are
+    // drawn again with the new names (the language changed).
+    void renameModel(const taldor::DepthModel& model, const QString& problemTitle);
     const taldor::DepthModel& model() const { return m_model; }
 
     // The settings as typed, to keep with the calculation, and the same put back.
@@ -72,6 +76,8 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    // The language changed: every text of the window shows it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void setRunning(bool running);
@@ -80,7 +86,9 @@ private:
     void stopAndWait();
     void clearResults(Study s);
     void updateButtons();
-    void setStatus(Study s, const QString& text, int progress);
+    void retranslateUi();
+    // The status line of a study is made again whenever the language changes.
+    void setStatus(Study s, std::function<QString()> text, int progress);
     void showStatus();
     Study current() const;
     StudyTab& tab(Study s) const { return *m_tab[s]; }
@@ -108,7 +116,7 @@ private:
     QThread* m_thread = nullptr;
 
     // The line under the tabs and the progress bar of each study, for the tab shown.
-    std::array<QString, 3> m_statusText;
+    std::array<std::function<QString()>, 3> m_statusText;
     std::array<int, 3> m_progressValue{};
 };
 

@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLegend>
 #include <QLineEdit>
@@ -47,8 +48,18 @@ void StudyTab::setRunning(bool running) {
     }
 }
 
-QString StudyTab::cancelledAfter(const StudyJob& /*job*/) const {
-    return {};
+std::function<QString()> StudyTab::cancelledAfter(const StudyJob& /*job*/) const {
+    return [] { return QString(); };
+}
+
+QString StudyTab::T(const char* text) {
+    return QCoreApplication::translate("StudyTab", text);
+}
+
+void StudyTab::retranslate() {
+    m_texts.apply();
+    relabel();
+    if (m_shown) redraw();
 }
 
 void StudyTab::clear() {

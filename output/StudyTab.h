@@ -7,11 +7,13 @@
 #include <QString>
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "compute/studies/DepthEvaluation.h"
 #include "compute/studies/StudyTables.h"
+#include "ui/TextSetters.h"
 
 class QAbstractAxis;
 class QAbstractSeries;
@@ -75,9 +77,14 @@ public:
     // Shows the results of a job of this tab that ran to its end; returns the status line
     // ("Sweep of 41 values in 3 ms."). `time` is how long it ran.
     virtual QString show(StudyJob& job, const QString& time) = 0;
+    // The status line of the results shown, in the language in use.
+    virtual QString statusLine() const = 0;
     // What a job of this tab did before it was cancelled, for the status line
-    // (" after 2,000 of 10,000 samples"), or nothing.
-    virtual QString cancelledAfter(const StudyJob& job) const;
+    // (" after 2,000 of 10,000 samples"), or nothing; asked again when the language changes.
+    virtual std::function<QString()> cancelledAfter(const StudyJob& job) const;
+    // The language changed: the tab's captions, and the results shown drawn again (not run
+    // again). `model` holds the formulae's and inputs' names as the core words them now.
+    void retranslate();
     // The results go.
     void clear();
 
@@ -93,6 +100,12 @@ protected:
 
     // The results of the study itself go (the table, chart and shown flag are cleared already).
     virtual void clearResults() = 0;
+    // The chart and table of the results kept, drawn again.
+    virtual void redraw() = 0;
+    // The names the model gives (inputs, formulae) shown again in the settings.
+    virtual void relabel() {}
+    // A text of the study window, marked in the context "StudyTab", in the language in use.
+    static QString T(const char* text);
     // The formula picker of the chart, which stays usable while a study runs; or none.
     virtual QWidget* formulaPicker() const { return nullptr; }
     // Fills the table widget with `t` and keeps it as the tab's table.
@@ -126,6 +139,10 @@ protected:
     // Made by each tab where its page shows them.
     QChartView* m_chartView = nullptr;
     QTableWidget* m_tableWidget = nullptr;
+    // The tab's own captions, set again when the language changes.
+    ui::TextSetters m_texts;
+    // How long the study shown ran ("3 ms").
+    QString m_time;
 
 private:
     StudyTable m_table;

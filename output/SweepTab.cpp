@@ -44,13 +44,18 @@ SweepTab::SweepTab(const DepthModel& model) : StudyTab(model, "tbshSweep") {
     m_steps = SettingBox("edtSweepSteps", page, 60);
     m_steps->setText("41");
     auto* settings = new QHBoxLayout;
-    settings->addWidget(new QLabel("Input", page));
+    const auto label = [this, page](const char* text) {
+        auto* l = new QLabel(page);
+        m_texts.add([l, text] { l->setText(T(text)); });
+        return l;
+    };
+    settings->addWidget(label(QT_TRANSLATE_NOOP("StudyTab", "Input")));
     settings->addWidget(m_input, 1);
-    settings->addWidget(new QLabel("from", page));
+    settings->addWidget(label(QT_TRANSLATE_NOOP("StudyTab", "from")));
     settings->addWidget(m_from);
-    settings->addWidget(new QLabel("to", page));
+    settings->addWidget(label(QT_TRANSLATE_NOOP("StudyTab", "to")));
     settings->addWidget(m_to);
-    settings->addWidget(new QLabel("steps", page));
+    settings->addWidget(label(QT_TRANSLATE_NOOP("StudyTab", "steps")));
     settings->addWidget(m_steps);
     m_chartView = ChartView("chrtSweep", page);
     m_tableWidget = ResultTable("tblSweep", page);
@@ -83,6 +88,14 @@ void SweepTab::modelChanged() {
         m_input->setCurrentIndex(std::max(keep, 0));
     }
     inputChanged();
+}
+
+void SweepTab::relabel() {
+    for (int i = 0; i < m_input->count(); ++i) {
+        const auto box = static_cast<Box>(m_input->itemData(i).toInt());
+        m_input->setItemText(i, Q(StudyInputName(box, m_model.code())));
+        m_input->setItemData(i, QuantityOf(box), Qt::ToolTipRole);
+    }
 }
 
 void SweepTab::inputChanged() {
@@ -130,8 +143,16 @@ QString SweepTab::show(StudyJob& job, const QString& time) {
     auto& sweep = static_cast<SweepJob&>(job);
     m_spec = sweep.spec;
     m_result = std::move(sweep.result);
+    m_time = time;
     draw();
-    return QString("Sweep of %1 values in %2.").arg(m_result->x.size()).arg(time);
+    return statusLine();
+}
+
+QString SweepTab::statusLine() const {
+    if (!m_result) return {};
+    return T(QT_TRANSLATE_NOOP("StudyTab", "Sweep of %1 values in %2."))
+        .arg(m_result->x.size())
+        .arg(m_time);
 }
 
 void SweepTab::draw() {
@@ -143,7 +164,7 @@ void SweepTab::draw() {
     QChart* c = chart();
     ClearChart(c);
     const QString name = Q(StudyInputName(input, m_model.code()));
-    c->setTitle("Scour depth against " + name);
+    c->setTitle(T(QT_TRANSLATE_NOOP("StudyTab", "Scour depth against %1")).arg(name));
     const DepthResult base = m_model.evaluate(m_model.values());
     double top = 0;
     for (const DepthResult& p : r.points) {
@@ -156,10 +177,11 @@ void SweepTab::draw() {
     const double v = m_model.values()[static_cast<std::size_t>(input)];
     QValueAxis* x =
         AddValueAxis(c, Qt::AlignBottom, name, std::min(m_spec.from, v), std::max(m_spec.to, v));
-    QValueAxis* y = AddValueAxis(c, Qt::AlignLeft, "Scour depth [m]", 0, scale.maximum);
+    QValueAxis* y = AddValueAxis(
+        c, Qt::AlignLeft, T(QT_TRANSLATE_NOOP("StudyTab", "Scour depth [m]")), 0, scale.maximum);
     RoundFromZero(y, top);
     auto* calculation = new QScatterSeries;
-    calculation->setName("Calculation");
+    calculation->setName(T(QT_TRANSLATE_NOOP("StudyTab", "Calculation")));
     calculation->setMarkerSize(9);
     calculation->setColor(Qt::black);
     QList<QPointF> marks;
@@ -179,7 +201,9 @@ void SweepTab::draw() {
         if (!base.stop) marks.append({v, base.depth[s]});
     }
     QPen dashed(Qt::darkGray, 1, Qt::DashLine);
-    Attach(Mark(c, "Value of the calculation: " + Number(v), v, scale.maximum, dashed), x, y);
+    Attach(Mark(c, T(QT_TRANSLATE_NOOP("StudyTab", "Value of the calculation: %1")).arg(Number(v)),
+                v, scale.maximum, dashed),
+           x, y);
     c->addSeries(calculation);
     Attach(calculation, x, y);
     calculation->replace(marks);

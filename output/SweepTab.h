@@ -15,16 +15,19 @@ class SweepTab final : public StudyTab {
 public:
     explicit SweepTab(const DepthModel& model);
 
-    QString caption() const override { return QStringLiteral("Sweep"); }
+    QString caption() const override { return T(QT_TRANSLATE_NOOP("StudyTab", "Sweep")); }
     QString fileStem() const override { return QStringLiteral("sweep"); }
     void modelChanged() override;
     void writeSettings(StudySettings& s) const override;
     void applySettings(const StudySettings& s) override;
     std::shared_ptr<StudyJob> makeJob(std::string& refusal) const override;
     QString show(StudyJob& job, const QString& time) override;
+    QString statusLine() const override;
 
 protected:
     void clearResults() override { m_result.reset(); }
+    void redraw() override { draw(); }
+    void relabel() override;
 
 private:
     void inputChanged();

@@ -42,11 +42,16 @@ TornadoTab::TornadoTab(const DepthModel& model) : StudyTab(model, "tbshTornado")
     m_formula = new QComboBox(page);
     m_formula->setObjectName("cbTornadoFormula");
     auto* settings = new QHBoxLayout;
-    settings->addWidget(new QLabel("Each input varied by ±", page));
+    const auto label = [this, page](const char* text) {
+        auto* l = new QLabel(page);
+        m_texts.add([l, text] { l->setText(T(text)); });
+        return l;
+    };
+    settings->addWidget(label(QT_TRANSLATE_NOOP("StudyTab", "Each input varied by ±")));
     settings->addWidget(m_percent);
     settings->addWidget(new QLabel("%", page));
     settings->addStretch(1);
-    settings->addWidget(new QLabel("Formula", page));
+    settings->addWidget(label(QT_TRANSLATE_NOOP("StudyTab", "Formula")));
     settings->addWidget(m_formula);
     m_chartView = ChartView("chrtTornado", page);
     m_tableWidget = ResultTable("tblTornado", page);
@@ -69,6 +74,11 @@ void TornadoTab::modelChanged() {
     }
 }
 
+void TornadoTab::relabel() {
+    for (int i = 0; i < m_formula->count(); ++i)
+        m_formula->setItemText(i, Q(m_model.formulaName(m_formula->itemData(i).toInt())));
+}
+
 void TornadoTab::writeSettings(StudySettings& s) const {
     s.tornadoPercent = m_percent->text().toStdString();
 }
@@ -88,8 +98,16 @@ QString TornadoTab::show(StudyJob& job, const QString& time) {
     auto& tornado = static_cast<TornadoJob&>(job);
     m_fraction = tornado.fraction;
     m_result = std::move(tornado.result);
+    m_time = time;
     draw();
-    return QString("Tornado of %1 inputs in %2.").arg(m_model.inputs().size()).arg(time);
+    return statusLine();
+}
+
+QString TornadoTab::statusLine() const {
+    if (!m_result) return {};
+    return T(QT_TRANSLATE_NOOP("StudyTab", "Tornado of %1 inputs in %2."))
+        .arg(m_model.inputs().size())
+        .arg(m_time);
 }
 
 void TornadoTab::draw() {
@@ -103,10 +121,11 @@ void TornadoTab::draw() {
     const int slot = slotData.toInt();
     const auto& bars = r.bars[static_cast<std::size_t>(slot)];
     const QString p = Number(100.0 * m_fraction) + " %";
-    c->setTitle("Change of the depth of " + Q(m_model.formulaName(slot)) + " with each input ±" +
-                p);
+    c->setTitle(T(QT_TRANSLATE_NOOP("StudyTab", "Change of the depth of %1 with each input ±%2"))
+                    .arg(Q(m_model.formulaName(slot)), p));
     if (r.base.stop) {
-        c->setTitle("The calculation itself stops: " + QString(r.base.stop));
+        c->setTitle(T(QT_TRANSLATE_NOOP("StudyTab", "The calculation itself stops: %1"))
+                        .arg(QString(r.base.stop)));
         return;
     }
     // The largest effect at the top: a category axis lists its categories from the bottom.
@@ -135,10 +154,13 @@ void TornadoTab::draw() {
     c->addAxis(inputs, Qt::AlignLeft);
     const AxisScale scale = RoundAxis(reach);
     QValueAxis* x =
-        AddValueAxis(c, Qt::AlignBottom, "Change in depth [m]", -scale.maximum, scale.maximum);
+        AddValueAxis(c, Qt::AlignBottom, T(QT_TRANSLATE_NOOP("StudyTab", "Change in depth [m]")),
+                     -scale.maximum, scale.maximum);
     x->setTickCount(2 * static_cast<int>(std::lround(scale.maximum / scale.step)) + 1);
     Attach(series, x, inputs);
-    if (bars.empty()) c->setTitle("No input changes the depth of " + Q(m_model.formulaName(slot)));
+    if (bars.empty())
+        c->setTitle(T(QT_TRANSLATE_NOOP("StudyTab", "No input changes the depth of %1"))
+                        .arg(Q(m_model.formulaName(slot))));
 }
 
 }  // namespace taldor::output

@@ -14,16 +14,19 @@ class TornadoTab final : public StudyTab {
 public:
     explicit TornadoTab(const DepthModel& model);
 
-    QString caption() const override { return QStringLiteral("Tornado"); }
+    QString caption() const override { return T(QT_TRANSLATE_NOOP("StudyTab", "Tornado")); }
     QString fileStem() const override { return QStringLiteral("tornado"); }
     void modelChanged() override;
     void writeSettings(StudySettings& s) const override;
     void applySettings(const StudySettings& s) override;
     std::shared_ptr<StudyJob> makeJob(std::string& refusal) const override;
     QString show(StudyJob& job, const QString& time) override;
+    QString statusLine() const override;
 
 protected:
     void clearResults() override { m_result.reset(); }
+    void redraw() override { draw(); }
+    void relabel() override;
     QWidget* formulaPicker() const override;
 
 private:

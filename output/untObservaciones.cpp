@@ -11,7 +11,7 @@ namespace taldor::output {
 
 TfrmObservaciones::TfrmObservaciones(QWidget* parent) : QDialog(parent, taldor::ui::kDialogFlags) {
     setObjectName("frmObservaciones");
-    setWindowTitle("Write Observations");
+    setWindowTitle(tr("Write Observations"));
     setFixedSize(308, 195);
 
     m_text = new QPlainTextEdit(this);
@@ -19,12 +19,12 @@ TfrmObservaciones::TfrmObservaciones(QWidget* parent) : QDialog(parent, taldor::
     m_text->setGeometry(8, 8, 292, 140);
     m_text->setTabChangesFocus(true);
 
-    m_ok = new QPushButton("OK", this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName("bbtnOk");
     m_ok->setGeometry(136, 158, 78, 28);
     m_ok->setDefault(false);
     m_ok->setAutoDefault(false);
-    m_cancel = new QPushButton("Cancel", this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName("bbtnCanc");
     m_cancel->setGeometry(222, 158, 78, 28);
     m_cancel->setAutoDefault(false);

@@ -1,5 +1,6 @@
 #include "output/untReporte.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 
@@ -13,7 +14,7 @@ namespace {
 
 QPrinter& SetUp(QPrinter& printer) {
     SetUpReportPrinter(printer);
-    printer.setDocName("Report");
+    printer.setDocName(QCoreApplication::translate("TfrmReporte", "Report"));
     return printer;
 }
 
@@ -37,7 +38,7 @@ void TfrmReporte::connectPreview(QPrintPreviewDialog& preview) {
 void TfrmReporte::preview(QWidget* parent) {
     QPrintPreviewDialog preview(&m_printer, parent);
     preview.setObjectName("qrReporte");
-    preview.setWindowTitle("Report");
+    preview.setWindowTitle(QCoreApplication::translate("TfrmReporte", "Report"));
     connectPreview(preview);
     taldor::ui::ExecDialog(&preview);
 }

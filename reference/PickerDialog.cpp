@@ -161,10 +161,10 @@ PickerDialog::PickerDialog(const taldor::PickerTable& table, QWidget* parent)
         }
     }
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(table.okName);
     ok->setAutoDefault(false);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("bbtnCanc");
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -93,7 +93,7 @@ RangeSheet::RangeSheet(const taldor::RangeSheetTable& table, QWidget* parent)
         }
     }
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("BitBtn1");
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

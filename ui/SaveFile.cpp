@@ -1,5 +1,6 @@
 #include "ui/SaveFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -8,7 +9,7 @@
 namespace taldor::ui {
 
 QString SaveFailedMessage(const QString& path, const QString& reason) {
-    return QString("The file %1 could not be saved: %2")
+    return QCoreApplication::translate("SaveFile", "The file %1 could not be saved: %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -19,8 +20,9 @@ bool SaveFile(QWidget* parent, const QString& path, const std::function<bool(QIO
         return false;
     }
     if (!write(file)) {
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : QString("writing failed");
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QCoreApplication::translate("SaveFile", "writing failed");
         file.cancelWriting();
         Information(parent, SaveFailedMessage(path, reason));
         return false;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -22,7 +23,13 @@ namespace taldor::wizard {
 
 namespace {
 
-const QString kWindowCaption = QStringLiteral("Calculation for a specific problem");
+// A text of the keeping of a calculation, marked in the context "CalculationKeeper".
+QString Tr(const char* source) {
+    return QCoreApplication::translate("CalculationKeeper", source);
+}
+
+const char* const kWindowCaption =
+    QT_TRANSLATE_NOOP("CalculationKeeper", "Calculation for a specific problem");
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -92,8 +99,8 @@ bool CalculationKeeper::needsSavePrompt() const {
 // The name of the calculation before the window's own caption; a star while changes are not
 // saved.
 void CalculationKeeper::updateTitle() {
-    QString title =
-        m_name.isEmpty() ? kWindowCaption : m_name + QStringLiteral(" - ") + kWindowCaption;
+    const QString caption = Tr(kWindowCaption);
+    QString title = m_name.isEmpty() ? caption : m_name + QStringLiteral(" - ") + caption;
     if (m_modified) title += QStringLiteral(" *");
     m_window->setWindowTitle(title);
 }
@@ -124,8 +131,10 @@ void CalculationKeeper::replay(const casefile::CaseInput& c) {
 void CalculationKeeper::loadRecord(const library::CaseRecord& record) {
     casefile::CaseInput c;
     if (const auto problem = casefile::ReadCaseText(record.caseJson.toStdString(), c)) {
-        ui::Information(m_window, QStringLiteral("The calculation \"%1\" cannot be opened: %2")
-                                      .arg(record.name, Text(*problem)));
+        ui::Information(m_window,
+                        Tr(QT_TRANSLATE_NOOP("CalculationKeeper",
+                                             "The calculation \"%1\" cannot be opened: %2"))
+                            .arg(record.name, Text(*problem)));
         return;
     }
     m_libraryId = record.id;
@@ -149,19 +158,20 @@ void CalculationKeeper::loadCase(const casefile::CaseInput& c) {
 bool CalculationKeeper::save(bool asNew) {
     library::CaseLibrary* library = m_frame ? m_frame->caseLibrary() : nullptr;
     if (!library || !library->writable()) {
-        ui::Information(m_window,
-                        library ? library->problem()
-                                : QStringLiteral("No library of calculations is in use: the "
-                                                 "calculation cannot be saved. Export it to a "
-                                                 "file instead."));
+        ui::Information(
+            m_window, library ? library->problem()
+                              : Tr(QT_TRANSLATE_NOOP("CalculationKeeper",
+                                                     "No library of calculations is in use: the "
+                                                     "calculation cannot be saved. Export it to a "
+                                                     "file instead.")));
         return false;
     }
     QString name = m_name;
     if (asNew || m_libraryId == 0) {
         QInputDialog prompt(m_window);
         prompt.setObjectName(QStringLiteral("dlgNombre"));
-        prompt.setWindowTitle(QStringLiteral("Save calculation"));
-        prompt.setLabelText(QStringLiteral("Name of the calculation:"));
+        prompt.setWindowTitle(Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "Save calculation")));
+        prompt.setLabelText(Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "Name of the calculation:")));
         prompt.setTextValue(m_name);
         if (ui::ExecDialog(&prompt) != QDialog::Accepted) return false;
         name = prompt.textValue().trimmed();
@@ -182,10 +192,11 @@ bool CalculationKeeper::save(bool asNew) {
         error = saved.error;
     }
     if (!ok) {
-        ui::Information(m_window,
-                        QStringLiteral("The calculation could not be saved in the library %1: "
-                                       "%2. The library keeps its earlier content.")
-                            .arg(QDir::toNativeSeparators(library->path()), error));
+        ui::Information(
+            m_window, Tr(QT_TRANSLATE_NOOP("CalculationKeeper",
+                                           "The calculation could not be saved in the library %1: "
+                                           "%2. The library keeps its earlier content."))
+                          .arg(QDir::toNativeSeparators(library->path()), error));
         return false;
     }
     m_libraryId = record.id;
@@ -195,11 +206,12 @@ bool CalculationKeeper::save(bool asNew) {
 }
 
 void CalculationKeeper::exportFile() {
-    QFileDialog dialog(m_window, QStringLiteral("Export calculation"));
+    QFileDialog dialog(m_window, Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "Export calculation")));
     dialog.setObjectName(QStringLiteral("dlgCaseFile"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("taldor cases (*.taldor.json)"));
+    dialog.setNameFilter(
+        Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "taldor cases (*.taldor.json)")));
     dialog.setDefaultSuffix(QStringLiteral("taldor.json"));
     dialog.selectFile(FileStem(m_name) + QStringLiteral(".taldor.json"));
     if (ui::ExecDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -211,29 +223,36 @@ void CalculationKeeper::exportFile() {
     const QByteArray line = QByteArray::fromStdString(casefile::CaseFileJson(c).dump()) + '\n';
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit()) {
-        ui::Information(m_window, QStringLiteral("The calculation could not be exported to %1: %2")
-                                      .arg(QDir::toNativeSeparators(path), file.errorString()));
+        ui::Information(m_window,
+                        Tr(QT_TRANSLATE_NOOP("CalculationKeeper",
+                                             "The calculation could not be exported to %1: %2"))
+                            .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
 }
 
 void CalculationKeeper::importFile() {
-    QFileDialog dialog(m_window, QStringLiteral("Import calculation"));
+    QFileDialog dialog(m_window, Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "Import calculation")));
     dialog.setObjectName(QStringLiteral("dlgCaseFile"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(
-        {QStringLiteral("taldor cases (*.taldor.json)"), QStringLiteral("All files (*)")});
+        {Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "taldor cases (*.taldor.json)")),
+         Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "All files (*)"))});
     if (ui::ExecDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     if (m_frame) m_frame->openCaseFile(dialog.selectedFiles().constFirst());
 }
 
 bool CalculationKeeper::maySave() {
     if (!needsSavePrompt()) return true;
-    const QString what = m_name.isEmpty() ? QStringLiteral("this calculation")
-                                          : QStringLiteral("the calculation \"%1\"").arg(m_name);
+    const QString what =
+        m_name.isEmpty()
+            ? Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "this calculation"))
+            : Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "the calculation \"%1\"")).arg(m_name);
     const int answer =
-        ui::Ask(m_window, QStringLiteral("Save the changes to %1 in the library?").arg(what),
+        ui::Ask(m_window,
+                Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "Save the changes to %1 in the library?"))
+                    .arg(what),
                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
                 QMessageBox::Cancel);
     if (answer == QMessageBox::Discard) return true;

@@ -70,10 +70,13 @@ public:
     // Opens a case file chosen in a dialog, in a new window.
     void importFile();
 
+    // The window's caption: the calculation's name, the window's own caption in the language in
+    // use, and a star while changes are not saved.
+    void updateTitle();
+
 private:
     QString snapshot() const;
     void markSaved();
-    void updateTitle();
     void replay(const casefile::CaseInput& c);
 
     QWidget* m_window;

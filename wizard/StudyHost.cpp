@@ -43,6 +43,12 @@ bool StudyHost::follow(const ProblemWizard& wizard) {
     return formula;
 }
 
+void StudyHost::retranslate(const ProblemWizard& wizard) {
+    if (!m_dialog) return;
+    if (const auto model = DepthModel::FromWindow(wizard))
+        m_dialog->renameModel(*model, QString::fromUtf8(model->problem().name));
+}
+
 std::optional<StudySettings> StudyHost::settings() const {
     if (!m_dialog) return m_kept;
     const StudySettings s = m_dialog->settings();

@@ -32,6 +32,9 @@ public:
     // A new calculation was shown. Returns whether it has an active formula to study; an open
     // study window follows it, or closes when there is none.
     bool follow(const ProblemWizard& wizard);
+    // The language changed: an open study window takes the names of the same calculation as the
+    // core words them now, and keeps its results.
+    void retranslate(const ProblemWizard& wizard);
 
     // The settings to keep with the calculation: as the study window shows them while it is open,
     // else as last kept; nothing when they are the window's first settings.

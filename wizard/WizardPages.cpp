@@ -1,6 +1,7 @@
 #include "wizard/WizardPages.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "compute/text/Translate.h"
 #include "compute/window/BoxHelp.h"
 #include "output/ResultsPageView.h"
 #include "output/ScourChart.h"
@@ -58,13 +60,22 @@ struct QuestionText {
 // Captions and items of the radio groups, in the order of their item indices.
 const std::array<QuestionText, kQuestionCount>& QuestionTexts() {
     static const std::array<QuestionText, kQuestionCount> texts = {{
-        {"Dominant phenomenon",
-         {"vertical contraction/expansion", "horizontal contraction/expansion",
-          "vertical and horizontal contraction/expansion"}},
-        {"Obstacle", {"at the bottom", "at the surface"}},
-        {"Obstacle", {"on margin", "interior"}},
-        {"Obstacle", {"on surface and margin", "on bottom and margin"}},
-        {"Jet", {"impacts on free surface", "slides on step"}},
+        {QT_TRANSLATE_NOOP("WizardPages", "Dominant phenomenon"),
+         {QT_TRANSLATE_NOOP("WizardPages", "vertical contraction/expansion"),
+          QT_TRANSLATE_NOOP("WizardPages", "horizontal contraction/expansion"),
+          QT_TRANSLATE_NOOP("WizardPages", "vertical and horizontal contraction/expansion")}},
+        {QT_TRANSLATE_NOOP("WizardPages", "Obstacle"),
+         {QT_TRANSLATE_NOOP("WizardPages", "at the bottom"),
+          QT_TRANSLATE_NOOP("WizardPages", "at the surface")}},
+        {QT_TRANSLATE_NOOP("WizardPages", "Obstacle"),
+         {QT_TRANSLATE_NOOP("WizardPages", "on margin"),
+          QT_TRANSLATE_NOOP("WizardPages", "interior")}},
+        {QT_TRANSLATE_NOOP("WizardPages", "Obstacle"),
+         {QT_TRANSLATE_NOOP("WizardPages", "on surface and margin"),
+          QT_TRANSLATE_NOOP("WizardPages", "on bottom and margin")}},
+        {QT_TRANSLATE_NOOP("WizardPages", "Jet"),
+         {QT_TRANSLATE_NOOP("WizardPages", "impacts on free surface"),
+          QT_TRANSLATE_NOOP("WizardPages", "slides on step")}},
     }};
     return texts;
 }
@@ -74,6 +85,14 @@ QString Text(const char* utf8) {
 }
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+// A category heading of the core's box catalogue ("WATER") in the language in use.
+std::string CategoryCaption(const char* caption) {
+    return translate("Input", caption);
+}
+// A text of the calculation window's own, marked in the context "WizardPages".
+QString Tr(const char* source) {
+    return QCoreApplication::translate("WizardPages", source);
 }
 
 void SetBold(QWidget* w, bool bold) {
@@ -93,11 +112,14 @@ QString HelpToolTip(const BoxHelp& help) {
             heading += QString("<sub>%1</sub>").arg(Text(help.symbol.subscript).toHtmlEscaped());
     }
     const std::string usedBy = UsedByText(help.usedBy);
-    if (!usedBy.empty()) heading += " — used by " + Text(usedBy).toHtmlEscaped();
+    if (!usedBy.empty())
+        heading +=
+            Tr(QT_TRANSLATE_NOOP("WizardPages", " — used by %1")).arg(Text(usedBy).toHtmlEscaped());
     // Each item on a line of its own, unbroken.
-    return QString("<p style='white-space:pre'>%1<br>%2<br>Unit %3; accepts %4</p>")
-        .arg(heading, Text(help.quantity).toHtmlEscaped(), Text(help.unit).toHtmlEscaped(),
-             Text(help.accepted).toHtmlEscaped());
+    return QString("<p style='white-space:pre'>%1<br>%2<br>%3</p>")
+        .arg(heading, Text(help.quantity).toHtmlEscaped(),
+             Tr(QT_TRANSLATE_NOOP("WizardPages", "Unit %1; accepts %2"))
+                 .arg(Text(help.unit).toHtmlEscaped(), Text(help.accepted).toHtmlEscaped()));
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int x, int top,
@@ -180,12 +202,15 @@ void WizardPages::buildPages(QWidget* window) {
     m_tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
     using Keys = InputPage::Keys;
     const InputPage inputPages[] = {
-        {Page::Nivel0, "tbshNivel0", "Global Data", "btnN0", "Dominant phenomenon", 300,
-         Keys::None},
-        {Page::Nivel1, "tbshNivel1", "Local Data", "btnN1", "Type of obstacle", 72, Keys::None},
-        {Page::Nivel2, "tbshNivel2", "Structure Data", "btnN2", "Continue", 128, Keys::Continue},
-        {Page::Nivel3, "tbshNivel3", "Complementary Data", "btnN3", "Calculation",
-         kComplementaryCommandTop, Keys::Calculation},
+        {Page::Nivel0, "tbshNivel0", QT_TRANSLATE_NOOP("WizardPages", "Global Data"), "btnN0",
+         QT_TRANSLATE_NOOP("WizardPages", "Dominant phenomenon"), 300, Keys::None},
+        {Page::Nivel1, "tbshNivel1", QT_TRANSLATE_NOOP("WizardPages", "Local Data"), "btnN1",
+         QT_TRANSLATE_NOOP("WizardPages", "Type of obstacle"), 72, Keys::None},
+        {Page::Nivel2, "tbshNivel2", QT_TRANSLATE_NOOP("WizardPages", "Structure Data"), "btnN2",
+         QT_TRANSLATE_NOOP("WizardPages", "Continue"), 128, Keys::Continue},
+        {Page::Nivel3, "tbshNivel3", QT_TRANSLATE_NOOP("WizardPages", "Complementary Data"),
+         "btnN3", QT_TRANSLATE_NOOP("WizardPages", "Calculation"), kComplementaryCommandTop,
+         Keys::Calculation},
     };
     for (const InputPage& spec : inputPages) buildInputPage(spec);
     buildRoughnessOptions(m_page[Index(Page::Nivel0)]);
@@ -199,15 +224,19 @@ void WizardPages::buildInputPage(const InputPage& spec) {
     page->setFixedSize(kPageW, kPageH);
     m_page[Index(spec.page)] = page;
     buildHeader(page, static_cast<int>(spec.page));
-    m_tabs->addTab(page, spec.caption);
+    const int tab = m_tabs->addTab(page, QString());
+    m_texts.add([this, tab, caption = spec.caption] { m_tabs->setTabText(tab, Tr(caption)); });
 
     // One row of widgets per box of the page, in catalogue order (which is the focus order),
     // then the page's category headings.
     for (const BoxInfo& info : BoxCatalogue()) {
         if (info.page == spec.page) buildBoxRow(page, info.box);
     }
-    for (const CategoryRow& c : PageCategories(spec.page))
-        MakeLabel(page, c.name, Text(c.caption), kGrid.categoryX, 0, kGrid.categoryW);
+    for (const CategoryRow& c : PageCategories(spec.page)) {
+        QLabel* label = MakeLabel(page, c.name, QString(), kGrid.categoryX, 0, kGrid.categoryW);
+        m_texts.add(
+            [label, caption = c.caption] { label->setText(Text(CategoryCaption(caption))); });
+    }
 
     // The Global Data and Local Data rows stand where the core places them; the other pages'
     // rows are placed, shown and hidden by the problem code's layout.
@@ -224,16 +253,19 @@ void WizardPages::buildInputPage(const InputPage& spec) {
         PlaceControls(rows, PlaceRows(fixed), false);
     }
 
-    auto* command = new QPushButton(spec.commandCaption, page);
+    auto* command = new QPushButton(page);
     command->setObjectName(spec.command);
     command->setGeometry(kGrid.valueX, spec.commandTop, kCommandW, kCommandH);
-    if (spec.keys == InputPage::Keys::Continue) {
-        command->setToolTip(QString("%1 (%2)").arg(spec.commandCaption, KeyName(kCommandKeys)));
-    } else if (spec.keys == InputPage::Keys::Calculation) {
-        command->setToolTip(
-            QString("%1 (%2 or %3)")
-                .arg(spec.commandCaption, KeyName(kCommandKeys), KeyName(kCalculationKey)));
-    }
+    m_texts.add([command, caption = spec.commandCaption, keys = spec.keys] {
+        command->setText(Tr(caption));
+        if (keys == InputPage::Keys::Continue) {
+            command->setToolTip(QString("%1 (%2)").arg(Tr(caption), KeyName(kCommandKeys)));
+        } else if (keys == InputPage::Keys::Calculation) {
+            command->setToolTip(
+                Tr(QT_TRANSLATE_NOOP("WizardPages", "%1 (%2 or %3)"))
+                    .arg(Tr(caption), KeyName(kCommandKeys), KeyName(kCalculationKey)));
+        }
+    });
     m_command[Index(spec.page)] = command;
 }
 
@@ -244,14 +276,16 @@ void WizardPages::buildHeader(QWidget* page, int pageIndex) {
         const char* caption;
         int x;
         int width;
-    } columns[] = {{"Cate", "Category", kGrid.categoryX, kGrid.categoryW},
-                   {"Para", "Parameter", kGrid.parameterX, kGrid.parameterW},
-                   {"Valo", "Value", kGrid.valueX, kGrid.valueW},
-                   {"Unid", "Units", kGrid.unitX, kGrid.unitW}};
+    } columns[] = {
+        {"Cate", QT_TRANSLATE_NOOP("WizardPages", "Category"), kGrid.categoryX, kGrid.categoryW},
+        {"Para", QT_TRANSLATE_NOOP("WizardPages", "Parameter"), kGrid.parameterX, kGrid.parameterW},
+        {"Valo", QT_TRANSLATE_NOOP("WizardPages", "Value"), kGrid.valueX, kGrid.valueW},
+        {"Unid", QT_TRANSLATE_NOOP("WizardPages", "Units"), kGrid.unitX, kGrid.unitW}};
     // The header stands on row 0 of the row rule.
     const int top = LabelTop(0, 1);
     for (const auto& c : columns) {
-        QLabel* label = MakeLabel(page, prefix + c.suffix, c.caption, c.x, top, c.width);
+        QLabel* label = MakeLabel(page, prefix + c.suffix, QString(), c.x, top, c.width);
+        m_texts.add([label, caption = c.caption] { label->setText(Tr(caption)); });
         SetBold(label, true);
     }
 }
@@ -260,8 +294,8 @@ void WizardPages::buildBoxRow(QWidget* page, Box box) {
     const BoxInfo& info = Info(box);
     const QString stem = info.stem;
     if (box != Box::CaucCoefMannCauc && box != Box::AltuRugoCauc) {
-        m_label[Index(box)] = MakeLabel(page, "lbl" + stem, Text(info.caption), kGrid.parameterX, 0,
-                                        kGrid.parameterW);
+        m_label[Index(box)] =
+            MakeLabel(page, "lbl" + stem, QString(), kGrid.parameterX, 0, kGrid.parameterW);
     }
     auto* edit = new QLineEdit(Text(info.defaultText), page);
     edit->setObjectName("edt" + stem);
@@ -269,8 +303,7 @@ void WizardPages::buildBoxRow(QWidget* page, Box box) {
     m_edit[Index(box)] = edit;
     // Pickers stand beside the short units of the factor and angle rows.
     const int unitW = info.picker ? kGrid.pickerX - kGrid.unitX - 4 : kGrid.unitW;
-    m_unit[Index(box)] =
-        MakeLabel(page, "lbl" + stem + "Unid", Text(info.unit), kGrid.unitX, 0, unitW);
+    m_unit[Index(box)] = MakeLabel(page, "lbl" + stem + "Unid", QString(), kGrid.unitX, 0, unitW);
     if (info.picker) {
         auto* picker = new QPushButton(page);
         picker->setObjectName(info.picker);
@@ -284,7 +317,7 @@ void WizardPages::buildBoxRow(QWidget* page, Box box) {
 // captions; the chosen one's box is the enabled one.
 void WizardPages::buildRoughnessOptions(QWidget* page) {
     const auto makeOption = [&](Box box, const char* name) {
-        auto* option = new QRadioButton(Text(Info(box).caption), page);
+        auto* option = new QRadioButton(page);
         option->setObjectName(name);
         option->setGeometry(kGrid.parameterX, m_edit[Index(box)]->y(), kGrid.parameterW, kBoxH);
         return option;
@@ -305,7 +338,9 @@ void WizardPages::buildPanel(QWidget* page) {
     m_panel->setObjectName("pnlFormActi");
     m_panel->setFrameShape(QFrame::StyledPanel);
     m_panel->setGeometry(kPanelX, kPanelTop, kPanelW, PanelHeight(kSlotCount));
-    MakeLabel(m_panel, "lbl0", "Active formulae", kSlotX + 4, 4, kSlotW);
+    QLabel* heading = MakeLabel(m_panel, "lbl0", QString(), kSlotX + 4, 4, kSlotW);
+    m_texts.add(
+        [heading] { heading->setText(Tr(QT_TRANSLATE_NOOP("WizardPages", "Active formulae"))); });
     for (int k = 0; k < kSlotCount; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
         const int top = SlotButtonTop(k);
@@ -348,7 +383,10 @@ void WizardPages::buildResultsPages(QWidget* window) {
     m_results = new output::ResultsPageView;
     resultsScroll->setWidget(m_results);
     resultsLayout->addWidget(resultsScroll);
-    m_tabs->addTab(results, "Results");
+    const int resultsTab = m_tabs->addTab(results, QString());
+    m_texts.add([this, resultsTab] {
+        m_tabs->setTabText(resultsTab, Tr(QT_TRANSLATE_NOOP("WizardPages", "Results")));
+    });
     m_page[Index(Page::Problema)] = results;
     // Ctrl+C copies the Results table wherever the focus is in the window while the page shows.
     window->addAction(m_results->copyAction());
@@ -360,7 +398,10 @@ void WizardPages::buildResultsPages(QWidget* window) {
     graphicLayout->setContentsMargins(0, 0, 0, 0);
     m_chart = new output::ScourChart(graphic);
     graphicLayout->addWidget(m_chart);
-    m_tabs->addTab(graphic, "Graphic");
+    const int graphicTab = m_tabs->addTab(graphic, QString());
+    m_texts.add([this, graphicTab] {
+        m_tabs->setTabText(graphicTab, Tr(QT_TRANSLATE_NOOP("WizardPages", "Graphic")));
+    });
     m_page[Index(Page::Grafico)] = graphic;
 }
 
@@ -368,7 +409,8 @@ void WizardPages::buildQuestions(QWidget* area) {
     const auto& texts = QuestionTexts();
     for (int q = 0; q < kQuestionCount; ++q) {
         const std::size_t i = static_cast<std::size_t>(q);
-        auto* group = new QGroupBox(Text(texts[i].caption), area);
+        auto* group = new QGroupBox(area);
+        m_texts.add([group, caption = texts[i].caption] { group->setTitle(Tr(caption)); });
         const QString name = QuestionName(static_cast<Question>(q));
         group->setObjectName(name);
         group->setGeometry(kGrid.categoryX, 4, kQuestionW, kQuestionH);
@@ -378,7 +420,8 @@ void WizardPages::buildQuestions(QWidget* area) {
         answers->setExclusive(true);
         int id = 0;
         for (const char* item : texts[i].items) {
-            auto* option = new QRadioButton(Text(item), group);
+            auto* option = new QRadioButton(group);
+            m_texts.add([option, item] { option->setText(Tr(item)); });
             option->setObjectName(QString("%1Item%2").arg(name).arg(id));
             answers->addButton(option, id++);
             items->addWidget(option);
@@ -389,9 +432,13 @@ void WizardPages::buildQuestions(QWidget* area) {
         m_answers[i] = answers;
     }
     for (int c = 0; c < kContinueCount; ++c) {
-        auto* button = new QPushButton("Continue", area);
+        auto* button = new QPushButton(area);
         button->setObjectName(ContinueName(c));
-        button->setToolTip(QString("Continue (%1)").arg(KeyName(kCommandKeys)));
+        m_texts.add([button] {
+            const QString caption = Tr(QT_TRANSLATE_NOOP("WizardPages", "Continue"));
+            button->setText(caption);
+            button->setToolTip(QString("%1 (%2)").arg(caption, KeyName(kCommandKeys)));
+        });
         button->setGeometry(kPageW - kContinueW, 40, kContinueW, kCommandH);
         button->hide();
         m_continue[static_cast<std::size_t>(c)] = button;
@@ -400,6 +447,19 @@ void WizardPages::buildQuestions(QWidget* area) {
 
 void WizardPages::layoutRows(Page page, const std::vector<PlacedControl>& placed) {
     PlaceControls(m_rowControls[Index(page)], placed, true);
+}
+
+void WizardPages::retranslate(const std::string& depthCaption) {
+    m_texts.apply();
+    for (const BoxInfo& info : BoxCatalogue()) {
+        const bool depth = info.box == Box::FlujTiraRest && !depthCaption.empty();
+        const BoxHelp help = DescribeBox(info.box, depth ? depthCaption : std::string());
+        if (QLabel* label = m_label[Index(info.box)]) label->setText(Text(help.caption));
+        if (info.box == Box::CaucCoefMannCauc) m_rbManning->setText(Text(help.caption));
+        if (info.box == Box::AltuRugoCauc) m_rbHeight->setText(Text(help.caption));
+        m_unit[Index(info.box)]->setText(Text(help.unit));
+        setBoxHelp(info.box, depth ? depthCaption : std::string());
+    }
 }
 
 void WizardPages::setBoxHelp(Box box, const std::string& caption) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "compute/window/ProblemWizard.h"
+#include "ui/TextSetters.h"
 
 class QButtonGroup;
 class QFrame;
@@ -85,6 +86,11 @@ public:
     // under `caption`, or under its catalogue caption when `caption` is empty.
     void setBoxHelp(Box box, const std::string& caption);
 
+    // Shows every text of the pages in the language in use: the window's own, and the boxes'
+    // captions, units and tooltips as the core words them (`depthCaption`: the flow depth's
+    // caption as the problem shows it, empty for the catalogue's).
+    void retranslate(const std::string& depthCaption);
+
 private:
     struct InputPage;
     void buildPages(QWidget* window);
@@ -123,6 +129,8 @@ private:
 
     output::ResultsPageView* m_results = nullptr;
     output::ScourChart* m_chart = nullptr;
+
+    ui::TextSetters m_texts;
 };
 
 }  // namespace taldor::wizard

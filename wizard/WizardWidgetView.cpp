@@ -168,6 +168,10 @@ void WizardWidgetView::showSeries(int slot, const SeriesState& series) {
     m_pages.chart()->showSeries(slot, series);
 }
 
+void WizardWidgetView::setSeriesTitle(int slot, const std::string& title) {
+    m_pages.chart()->setSeriesTitle(slot, Text(title));
+}
+
 void WizardWidgetView::setProblemTitle(const std::string& caption) {
     m_pages.results()->setProblemTitle(Text(caption));
 }

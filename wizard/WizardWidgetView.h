@@ -58,6 +58,7 @@ public:
     void startHighlightTimer() override;
     void stopHighlightTimer() override;
     void showSeries(int slot, const SeriesState& series) override;
+    void setSeriesTitle(int slot, const std::string& title) override;
     void setProblemTitle(const std::string& caption) override;
     void showResults(const ResultsPage& page) override;
     void openRangeSheet(const std::string& sheetClass) override;

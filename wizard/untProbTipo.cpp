@@ -32,7 +32,6 @@ using taldor::Question;
 TfrmProbTipo::TfrmProbTipo(taldor::ui::FrameServices* frame, QWidget* parent)
     : QWidget(parent), m_frame(frame) {
     setObjectName("frmProbTipo");
-    setWindowTitle("Calculation for a specific problem");
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_pages = std::make_unique<taldor::wizard::WizardPages>(this);
@@ -47,7 +46,7 @@ TfrmProbTipo::TfrmProbTipo(taldor::ui::FrameServices* frame, QWidget* parent)
     connectPages();
     buildMenus();
     buildShortcuts();
-    for (const taldor::BoxInfo& info : taldor::BoxCatalogue()) m_pages->setBoxHelp(info.box, {});
+    m_pages->retranslate({});
 
     BoxExitGuard::Hooks guard;
     guard.boxOf = [this](const QWidget* w) { return m_pages->boxOf(w); };
@@ -176,56 +175,81 @@ void TfrmProbTipo::connectPages() {
 }
 
 void TfrmProbTipo::buildMenus() {
-    m_fileMenu = new QMenu("&File", this);
-    m_fileMenu->setObjectName("mnuFile");
-    m_fileMenu->menuAction()->setStatusTip("File related commands");
-    const auto add = [](QMenu* menu, const char* name, const char* caption) {
-        QAction* action = menu->addAction(caption);
+    // Each item's caption in the language in use.
+    const auto add = [this](QMenu* menu, const char* name, const char* caption) {
+        QAction* action = menu->addAction(QString());
         action->setObjectName(name);
+        m_texts.add([action, caption] { action->setText(tr(caption)); });
         return action;
     };
-    connect(add(m_fileMenu, "mmiFileNew", "&New"), &QAction::triggered, this, [this] {
+    const auto addMenu = [this](const char* name, const char* title, const char* tip) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(name);
+        m_texts.add([menu, title, tip] {
+            menu->setTitle(tr(title));
+            menu->menuAction()->setStatusTip(tr(tip));
+        });
+        return menu;
+    };
+    m_fileMenu = addMenu("mnuFile", QT_TR_NOOP("&File"), QT_TR_NOOP("File related commands"));
+    connect(add(m_fileMenu, "mmiFileNew", QT_TR_NOOP("&New")), &QAction::triggered, this, [this] {
         if (m_frame) m_frame->fileNew();
     });
-    connect(add(m_fileMenu, "mmiFileOpen", "&Open"), &QAction::triggered, this, [this] {
+    connect(add(m_fileMenu, "mmiFileOpen", QT_TR_NOOP("&Open")), &QAction::triggered, this, [this] {
         if (m_frame) m_frame->fileOpen();
     });
     // Saving: Ctrl+S works wherever the focus is inside this window, whichever menus the
     // frame's menu bar shows.
-    QAction* save = add(m_fileMenu, "mmiFileSave", "&Save");
+    QAction* save = add(m_fileMenu, "mmiFileSave", QT_TR_NOOP("&Save"));
     save->setShortcut(QKeySequence::Save);
     save->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(save);
     connect(save, &QAction::triggered, this, &TfrmProbTipo::mmiFileSaveClick);
-    connect(add(m_fileMenu, "mmiFileSaveAs", "Save &As\u2026"), &QAction::triggered, this,
+    connect(add(m_fileMenu, "mmiFileSaveAs", QT_TR_NOOP("Save &As…")), &QAction::triggered, this,
             &TfrmProbTipo::mmiFileSaveAsClick);
-    connect(add(m_fileMenu, "mmiFileExport", "&Export\u2026"), &QAction::triggered, this,
+    connect(add(m_fileMenu, "mmiFileExport", QT_TR_NOOP("&Export…")), &QAction::triggered, this,
             &TfrmProbTipo::mmiFileExportClick);
-    connect(add(m_fileMenu, "mmiFileImport", "&Import\u2026"), &QAction::triggered, this,
+    connect(add(m_fileMenu, "mmiFileImport", QT_TR_NOOP("&Import…")), &QAction::triggered, this,
             &TfrmProbTipo::mmiFileImportClick);
-    connect(add(m_fileMenu, "mmiFileClose", "&Close"), &QAction::triggered, this,
+    connect(add(m_fileMenu, "mmiFileClose", QT_TR_NOOP("&Close")), &QAction::triggered, this,
             &TfrmProbTipo::closeWindow);
     m_fileMenu->addSeparator();
-    connect(add(m_fileMenu, "mmiFileExit", "&Exit"), &QAction::triggered, this, [this] {
+    connect(add(m_fileMenu, "mmiFileExit", QT_TR_NOOP("&Exit")), &QAction::triggered, this, [this] {
         if (m_frame) m_frame->fileExit();
     });
 
-    m_windowMenu = new QMenu("&Window", this);
-    m_windowMenu->setObjectName("mnuWindow");
-    m_windowMenu->menuAction()->setStatusTip("Window related commands");
+    m_windowMenu =
+        addMenu("mnuWindow", QT_TR_NOOP("&Window"), QT_TR_NOOP("Window related commands"));
     connect(m_windowMenu, &QMenu::aboutToShow, this, [this] {
         if (m_frame) m_frame->fillWindowMenu(m_windowMenu);
     });
 
-    m_helpMenu = new QMenu("&Help", this);
-    m_helpMenu->setObjectName("mnuHelp");
-    m_helpMenu->menuAction()->setStatusTip("Help topics");
-    connect(add(m_helpMenu, "mmiHelpAbout", "About..."), &QAction::triggered, this, [this] {
-        if (m_frame) m_frame->helpAbout();
-    });
-    connect(add(m_helpMenu, "mnuHelpDesc", "&Description"), &QAction::triggered, this, [this] {
-        if (m_frame) m_frame->helpDescription();
-    });
+    m_helpMenu = addMenu("mnuHelp", QT_TR_NOOP("&Help"), QT_TR_NOOP("Help topics"));
+    connect(add(m_helpMenu, "mmiHelpAbout", QT_TR_NOOP("About...")), &QAction::triggered, this,
+            [this] {
+                if (m_frame) m_frame->helpAbout();
+            });
+    connect(add(m_helpMenu, "mnuHelpDesc", QT_TR_NOOP("&Description")), &QAction::triggered, this,
+            [this] {
+                if (m_frame) m_frame->helpDescription();
+            });
+}
+
+// The language changed: the window's own texts, then the core's (asked again, not calculated
+// again), then the boxes' captions and tooltips as the core words them now.
+void TfrmProbTipo::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && m_wizard) {
+        m_texts.apply();
+        m_keeper->updateTitle();
+        // The Results page shown again is the same calculation: the study window keeps its
+        // results and takes the new names.
+        m_retranslating = true;
+        m_wizard->retranslate();
+        m_retranslating = false;
+        m_pages->retranslate(m_wizard->depthCaption());
+        m_study->retranslate(*m_wizard);
+    }
+    QWidget::changeEvent(event);
 }
 
 // Ctrl+Return presses the command that moves the user on: the Continue of the open question,
@@ -323,7 +347,8 @@ void TfrmProbTipo::studyClicked() {
 }
 
 void TfrmProbTipo::resultsShown() {
-    if (m_wizard) m_pages->results()->setStudyAvailable(m_study->follow(*m_wizard));
+    if (m_wizard && !m_retranslating)
+        m_pages->results()->setStudyAvailable(m_study->follow(*m_wizard));
 }
 
 void TfrmProbTipo::closeWindow() {

@@ -17,6 +17,7 @@
 #include "compute/window/ProblemWizard.h"
 #include "library/CaseLibrary.h"
 #include "ui/FrameServices.h"
+#include "ui/TextSetters.h"
 
 class BoxExitGuard;
 class QMenu;
@@ -74,6 +75,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The language changed: every text of the window is shown again in it.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Wiring the widgets' events to the handlers below.
@@ -103,6 +106,8 @@ private:
     QMenu* m_windowMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
 
+    taldor::ui::TextSetters m_texts;
+    bool m_retranslating = false;  // the language is changing: nothing is a new calculation
     BoxExitGuard* m_guard = nullptr;
     std::unique_ptr<taldor::ProblemWizard> m_wizard;
 };

@@ -154,25 +154,58 @@ void ProblemWizard::pageShown(Page page) {
         case Page::Nivel3:
             showComplementaryPage();
             break;
-        case Page::Problema: {
+        case Page::Problema:
             composeCode(kLevelResults);
-            m_results = BuildResultsPage(m_state.ProbCodi, m_state, m_panel.slot);
-            const std::vector<Box> read =
-                CalculationInputs(m_state.ProbCodi, m_byHeight, boldSlots());
-            const std::vector<Box> defaults =
-                DefaultInputs(read, [this](Box b) { return m_view.boxText(b); });
-            for (Box box : read) {
-                const bool isDefault =
-                    std::find(defaults.begin(), defaults.end(), box) != defaults.end();
-                m_results->inputs.push_back({box, m_view.boxText(box), isDefault});
-            }
-            AssessPage(*m_results, m_state, m_panel.slot, tabVisible(Page::Grafico));
-            m_view.showResults(*m_results);
+            showResultsPage();
             break;
-        }
         case Page::Grafico:
             break;
     }
+}
+
+// The Results page from the problem state as the last calculation left it: its rows, the inputs
+// read (and which still hold their default text) and its assessment.
+void ProblemWizard::showResultsPage() {
+    m_results = BuildResultsPage(m_state.ProbCodi, m_state, m_panel.slot);
+    const std::vector<Box> read = CalculationInputs(m_state.ProbCodi, m_byHeight, boldSlots());
+    const std::vector<Box> defaults =
+        DefaultInputs(read, [this](Box b) { return m_view.boxText(b); });
+    for (Box box : read) {
+        const bool isDefault = std::find(defaults.begin(), defaults.end(), box) != defaults.end();
+        m_results->inputs.push_back({box, m_view.boxText(box), isDefault});
+    }
+    AssessPage(*m_results, m_state, m_panel.slot, tabVisible(Page::Grafico));
+    m_view.showResults(*m_results);
+}
+
+void ProblemWizard::retranslate() {
+    if (!m_depthCaption.empty()) {
+        m_depthCaption = WaterDepthCaption(m_state.ProbCodi);
+        m_view.setDepthCaption(m_depthCaption);
+    }
+    if (m_panel.visible) {
+        // The captions of the formulae as the core words them now; which slot is shown, bold
+        // or plain stays as it is.
+        PanelState fresh = m_panel;
+        FillPanel(fresh, m_state.ProbCodi, [this](Box b) { return present(b); });
+        for (std::size_t k = 0; k < m_panel.slot.size(); ++k) {
+            const std::string before = m_panel.slot[k].caption;
+            m_panel.slot[k].caption = fresh.slot[k].caption;
+            // A curve is titled with its formula's caption.
+            if (m_series[k].title == before && before != m_panel.slot[k].caption) {
+                m_series[k].title = m_panel.slot[k].caption;
+                m_view.setSeriesTitle(static_cast<int>(k), m_series[k].title);
+            }
+        }
+        m_view.showPanel(m_panel);
+    }
+    if (!m_title.empty()) {
+        if (const char* name = ModelProblemName(m_state.ProbCodi)) {
+            m_title = name;
+            m_view.setProblemTitle(m_title);
+        }
+    }
+    if (m_results && tabVisible(Page::Problema)) showResultsPage();
 }
 
 void ProblemWizard::showComplementaryPage() {

@@ -76,6 +76,8 @@ public:
     virtual void stopHighlightTimer() {}
     // Called once per calculation for each series that changed, and when the series are emptied.
     virtual void showSeries(int /*slot*/, const SeriesState&) {}
+    // A series keeps its points and takes another title (the language changed).
+    virtual void setSeriesTitle(int /*slot*/, const std::string& /*title*/) {}
     virtual void setProblemTitle(const std::string&) {}
     virtual void showResults(const ResultsPage&) {}
     virtual void openRangeSheet(const std::string& /*sheetClass*/) {}
@@ -119,6 +121,11 @@ public:
     void slotClick(int slot);  // btn1 .. btn4 or their labels
     void timerTimer();         // end of the highlight
     void rangeButtonClick(int slot);
+
+    // The language changed: every text this window's logic decided (the flow depth's caption,
+    // the formula panel, the problem's title, the series' titles, the Results page) is asked of
+    // the core again and shown anew. Nothing is calculated again; no number changes.
+    void retranslate();
 
     // What the window shows.
     const ProblemState& state() const { return m_state; }
@@ -169,6 +176,7 @@ private:
     void setPagesEnabledState(bool enabled);
     void composeCode(int level);
     void showComplementaryPage();
+    void showResultsPage();
     void refuse(Box box, const std::string& text, const std::string& code,
                 const std::string& detail = {});
     // The code the answers have reached: the complementary level once its page (or the Results)
