@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/LanguageChoice.h"
 #include "app/untAbrir.h"
 #include "library/CaseLibrary.h"
 #include "tests/support/QtTestGuards.h"
@@ -76,13 +77,17 @@ class TestOpenDialog : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { taldor::testing::FailOnQtWarnings(); }
-    void cleanup() { TALDOR_VERIFY_NO_LEAK(); }
+    void cleanup() {
+        // A test that loaded Spanish leaves English behind it, even when it failed.
+        taldor::app::UseLanguage(QStringLiteral("en"), false);
+        TALDOR_VERIFY_NO_LEAK();
+    }
 
     void contents() {
         TfrmAbrir dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("frmAbrir"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Open calculations"));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         // The close button alone on its title bar.
         QVERIFY(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -95,8 +100,8 @@ private Q_SLOTS:
         // Right of the grid, top to bottom: the two buttons, then the boxes.
         const QStringList names = {"btnAbrir", "btnCancelar", "cbPVC", "cbPEs", "cbPPi",
                                    "cbPEn",    "cbPCZ",       "cbPAC", "cbPAG", "cbTodos"};
-        const QStringList captions = {"Abrir", "Cancelar", "PCV", "PDA", "PBP",
-                                      "PSt",   "PPJ",      "PWC", "PNC", "All"};
+        const QStringList captions = {"Open", "Cancel", "PCV", "PDA", "PBP",
+                                      "PSt",  "PPJ",    "PWC", "PNC", "All"};
         int previousTop = -1;
         for (int i = 0; i < names.size(); ++i) {
             auto* button = dialog.findChild<QAbstractButton*>(names[i]);
@@ -206,6 +211,45 @@ private Q_SLOTS:
         shown.sort();
         expected.sort();
         QCOMPARE(shown, expected);
+    }
+
+    // In Spanish the dialog speaks as it always did in that language ("Abrir", "Cancelar", the
+    // problems' Spanish abbreviations), filters the same rows, and turns English at once when the
+    // language changes while it is open.
+    void speaksSpanishAndFiltersAlike() {
+        Library lib;
+        for (int code : {111, 121, 22}) lib.add(QStringLiteral("a%1").arg(code), code);
+        QVERIFY(taldor::app::UseLanguage(QStringLiteral("es"), false));
+        TfrmAbrir dialog(&lib.library);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QStringList names = {"btnAbrir", "btnCancelar", "cbPVC", "cbPEs", "cbPPi",
+                                   "cbPEn",    "cbPCZ",       "cbPAC", "cbPAG", "cbTodos"};
+        const auto captions = [&dialog, &names] {
+            QStringList texts;
+            for (const QString& name : names)
+                texts << dialog.findChild<QAbstractButton*>(name)->text();
+            return texts;
+        };
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("frmAbrir"));
+        QCOMPARE(captions(), (QStringList{"Abrir", "Cancelar", "PVC", "PEs", "PPi", "PEn", "PCZ",
+                                          "PAC", "PAG", "Todos"}));
+        auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(),
+                 QStringLiteral("Problema tipo"));
+        Click(dialog, "cbPVC");
+        QStringList shown = Names(dialog);
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"a111", "a121"}));
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("PVC"));
+
+        QVERIFY(taldor::app::UseLanguage(QStringLiteral("en"), false));
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Open calculations"));
+        QCOMPARE(captions(), (QStringList{"Open", "Cancel", "PCV", "PDA", "PBP", "PSt", "PPJ",
+                                          "PWC", "PNC", "All"}));
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("PCV"));
+        QCOMPARE(Names(dialog).size(), 2);
     }
 
     // A click on a column's heading sorts by it: depths as numbers, "inactive" below them.

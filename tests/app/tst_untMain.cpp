@@ -169,18 +169,20 @@ private Q_SLOTS:
 
     void menus() {
         const QList<QAction*> bar = m_frame->menuBar()->actions();
-        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar.size(), 3);
         QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
         QCOMPARE(bar[0]->statusTip(), QStringLiteral("File related commands"));
-        QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
-        QCOMPARE(bar[1]->statusTip(), QStringLiteral("Help topics"));
+        QCOMPARE(bar[1]->text(), QStringLiteral("&Language"));
+        QCOMPARE(bar[1]->menu()->actions().size(), 2);
+        QCOMPARE(bar[2]->text(), QStringLiteral("&Help"));
+        QCOMPARE(bar[2]->statusTip(), QStringLiteral("Help topics"));
         const QList<QAction*> file = bar[0]->menu()->actions();
         QCOMPARE(file.size(), 4);
         QCOMPARE(file[0], frameAction(QStringLiteral("FileNew1")));
         QCOMPARE(file[1]->text(), QStringLiteral("&Open"));
         QVERIFY(file[2]->isSeparator());
         QCOMPARE(file[3], frameAction(QStringLiteral("FileExit1")));
-        const QList<QAction*> help = bar[1]->menu()->actions();
+        const QList<QAction*> help = bar[2]->menu()->actions();
         QCOMPARE(help.size(), 2);
         QCOMPARE(help[0], frameAction(QStringLiteral("HelpAbout1")));
         QCOMPARE(help[1]->text(), QStringLiteral("&Description"));
@@ -320,8 +322,8 @@ private Q_SLOTS:
 
         m_frame->helpDescription();
         auto* description = widgetOf<TfrmProbDesc>();
-        QCOMPARE(m_frame->menuBar()->actions(), MenuActions(description->ownMenus()));
-        QCOMPARE(m_frame->menuBar()->actions().size(), 3);
+        QCOMPARE(m_frame->menuBar()->actions(), ShownMenus(description->ownMenus()));
+        QCOMPARE(m_frame->menuBar()->actions().size(), 4);
 
         // A picture window has no menu: the frame's returns.
         QTest::mouseClick(description->findChild<QToolButton*>(QStringLiteral("bbtnPictPEn")),
@@ -334,11 +336,11 @@ private Q_SLOTS:
         m_frame->workspace()->addSubWindow(owner)->show();
         m_frame->workspace()->setActiveSubWindow(
             qobject_cast<QMdiSubWindow*>(owner->parentWidget()));
-        QCOMPARE(m_frame->menuBar()->actions(), MenuActions(owner->ownMenus()));
+        QCOMPARE(m_frame->menuBar()->actions(), ShownMenus(owner->ownMenus()));
 
         m_frame->workspace()->setActiveSubWindow(
             qobject_cast<QMdiSubWindow*>(description->parentWidget()));
-        QCOMPARE(m_frame->menuBar()->actions(), MenuActions(description->ownMenus()));
+        QCOMPARE(m_frame->menuBar()->actions(), ShownMenus(description->ownMenus()));
 
         // The last child closes: the frame's menu again.
         for (QMdiSubWindow* sub : subWindows()) sub->close();
@@ -647,6 +649,14 @@ private:
         return sub ? qobject_cast<T*>(sub->widget()) : nullptr;
     }
     QAction* frameAction(const QString& name) const { return m_frame->findChild<QAction*>(name); }
+    // A child's own menus as the menu bar shows them: with the frame's Language menu before the
+    // last.
+    QList<QAction*> ShownMenus(const QList<QMenu*>& own) const {
+        QList<QAction*> actions = MenuActions(own);
+        actions.insert(actions.size() - 1,
+                       m_frame->findChild<QMenu*>(QStringLiteral("mmiLanguage"))->menuAction());
+        return actions;
+    }
     QAction* helpItem(const QString& text) const {
         for (QMenu* menu : m_frame->frameMenus())
             for (QAction* action : menu->actions())

@@ -217,7 +217,7 @@ private Q_SLOTS:
         };
         QCOMPARE(texts(menus[0]), (QStringList{"&New", "&Open", "&Close", "-", "&Exit"}));
         QVERIFY(menus[1]->actions().isEmpty());
-        QCOMPARE(texts(menus[2]), (QStringList{"About...", QString::fromUtf8("&Descripción")}));
+        QCOMPARE(texts(menus[2]), (QStringList{"About...", QStringLiteral("&Description")}));
         QCOMPARE(menus[0]->menuAction()->statusTip(), QStringLiteral("File related commands"));
         QCOMPARE(menus[1]->menuAction()->statusTip(), QStringLiteral("Window related commands"));
         QCOMPARE(menus[2]->menuAction()->statusTip(), QStringLiteral("Help topics"));
