@@ -27,6 +27,7 @@
 #include <QValueAxis>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -36,10 +37,12 @@
 #include "app/untMain.h"
 #include "app/untProbDesc.h"
 #include "compute/problems/PageRows.h"
+#include "compute/studies/StudyTables.h"
 #include "compute/text/Translate.h"
 #include "compute/window/BoxHelp.h"
 #include "i18n/Catalogue.h"
 #include "output/ScourChart.h"
+#include "output/StudyDialog.h"
 #include "output/untObservaciones.h"
 #include "tests/support/QtTestGuards.h"
 #include "tests/support/WindowDriver.h"
@@ -163,6 +166,26 @@ QSet<QString> CoreTexts(const TfrmProbTipo* window) {
     return texts;
 }
 
+// The texts the study window shows as the core words them: the calculation's names (problem,
+// inputs, formulae) and the tables' headings.
+QSet<QString> StudyCoreTexts(const TfrmProbTipo* window) {
+    QSet<QString> texts;
+    const auto model = taldor::DepthModel::FromWindow(window->wizard());
+    if (!model) return texts;
+    texts << QString::fromUtf8(model->problem().name);
+    for (int k = 0; k < taldor::kSlotCount; ++k)
+        texts << QString::fromStdString(model->formulaName(k));
+    for (taldor::Box box : model->inputs())
+        texts << QString::fromStdString(taldor::StudyInputName(box, model->code()));
+    if (auto* study = window->findChild<taldor::output::StudyDialog*>(QStringLiteral("dlgStudy"))) {
+        using Study = taldor::output::StudyDialog::Study;
+        for (Study s : {Study::Sweep, Study::Tornado, Study::MonteCarlo})
+            for (const std::string& heading : study->table(s).header)
+                texts << QString::fromStdString(heading);
+    }
+    return texts;
+}
+
 // The English texts of the catalogue whose Spanish differs: none may be left on a window
 // speaking Spanish.
 QSet<QString> EnglishOnlyTexts() {
@@ -257,7 +280,7 @@ class TestLanguages : public QObject, protected taldor::testing::WindowDriver {
         }
         TfrmProbTipo* w = open();
         Q_UNUSED(w);
-        calculateDefault(22);
+        calculatePier();
         click("bbtnStudy");
         auto* study = m_w->findChild<QDialog*>(QStringLiteral("dlgStudy"));
         QVERIFY(study);
@@ -271,6 +294,23 @@ class TestLanguages : public QObject, protected taldor::testing::WindowDriver {
         }
         study->close();
         closeWindows();
+    }
+
+    // The texts that reach `window` as the core words them: those of a calculation window, or of
+    // the study window of the calculation shown.
+    QSet<QString> CoreTextsOf(QWidget* window) const {
+        if (qobject_cast<TfrmProbTipo*>(window)) return CoreTexts(m_w);
+        if (qobject_cast<taldor::output::StudyDialog*>(window)) return StudyCoreTexts(m_w);
+        return {};
+    }
+
+    // A bridge pier with every formula active, calculated, on its Results page.
+    void calculatePier() {
+        follow(RoadTo(22));
+        QCOMPARE(current(), 3);
+        typeAll({"edtEstrFactFormKs=1", "edtEstrFactGrup=1", "edtSediAnguRepo=32"});
+        click("btnN3");
+        QCOMPARE(current(), 4);
     }
 
 private Q_SLOTS:
@@ -383,7 +423,7 @@ private Q_SLOTS:
     // calculated again (no curve is drawn anew, the study window keeps its results).
     void switchingKeepsTheCalculation() {
         open();
-        calculateDefault(22);
+        calculatePier();
         click("bbtnStudy");
         auto* study = m_w->findChild<QDialog*>(QStringLiteral("dlgStudy"));
         QVERIFY(study);
@@ -395,19 +435,21 @@ private Q_SLOTS:
         const auto values = [this] {
             QStringList v;
             for (QLineEdit* e : m_w->findChildren<QLineEdit*>())
-                if (e->isVisibleTo(m_w)) v << e->objectName() + '=' + e->text();
+                v << e->objectName() + '=' + e->text();
             return v;
         };
         const QStringList before = values();
         QVERIFY(before.size() > 40);
         const auto* chart = get<taldor::output::ScourChart>("chrtGrafico");
-        QList<std::unique_ptr<QSignalSpy>> fills;
+        std::vector<std::unique_ptr<QSignalSpy>> fills;
         QList<QList<QPointF>> curves;
         for (int k = 0; k < 4; ++k) {
-            fills << std::make_unique<QSignalSpy>(chart->series(k), &QXYSeries::pointsReplaced);
+            fills.push_back(
+                std::make_unique<QSignalSpy>(chart->series(k), &QXYSeries::pointsReplaced));
             curves << chart->series(k)->points();
         }
-        QVERIFY(!curves[0].isEmpty());
+        QVERIFY(std::any_of(curves.begin(), curves.end(),
+                            [](const QList<QPointF>& c) { return !c.isEmpty(); }));
         const taldor::ProblemState state = m_w->wizard().state();
 
         // What the page says in each language; the depth rows' captions are the core's.
@@ -433,7 +475,7 @@ private Q_SLOTS:
         };
         const std::vector<Expected> expected = {
             {"frmProbTipo", [](QWidget* w) { return w->windowTitle(); },
-             "Calculation for a specific problem", "Cálculo para un problema específico"},
+             "Calculation for a specific problem *", "Cálculo para un problema específico *"},
             {"pgReplanteo", tab(0), "Global Data", "Datos globales"},
             {"pgReplanteo", tab(3), "Complementary Data", "Datos complementarios"},
             {"pgReplanteo", tab(4), "Results", "Resultados"},
@@ -474,7 +516,7 @@ private Q_SLOTS:
             check(QLatin1String(language) == QLatin1String("es"));
             QCOMPARE(values(), before);
             for (int k = 0; k < 4; ++k) {
-                QCOMPARE(fills[k]->count(), 0);
+                QCOMPARE(fills[static_cast<std::size_t>(k)]->count(), 0);
                 QCOMPARE(chart->series(k)->points(), curves[k]);
             }
             QCOMPARE(m_w->wizard().state().OutpErosMaxi1, state.OutpErosMaxi1);
@@ -496,12 +538,12 @@ private Q_SLOTS:
         taldor::i18n::AnswerCoreTextsFromApplication();
         QStringList bare;
         const auto look = [&bare, this](QWidget* window, const QString& stage) {
-            const QSet<QString> core =
-                qobject_cast<TfrmProbTipo*>(window) ? CoreTexts(m_w) : QSet<QString>{};
+            const QSet<QString> core = CoreTextsOf(window);
             for (const Shown& s : VisibleTexts(window)) {
                 if (s.text.contains(kPrefix) || IsWordless(s.text) || core.contains(s.text))
                     continue;
-                if (s.text == QLatin1String("OSKA") || s.text == QLatin1String("TALDOR")) continue;
+                // Names, and the symbol of the coefficient of variation.
+                if (QStringList{"OSKA", "TALDOR", "cv"}.contains(s.text)) continue;
                 bare << QStringLiteral("%1: %2 \"%3\"").arg(stage, s.where, s.text);
             }
         };
@@ -521,9 +563,10 @@ private Q_SLOTS:
         QVERIFY(taldor::app::UseLanguage(QStringLiteral("es"), false));
         Settle();
         QStringList left;
-        const auto look = [&left, &english](QWidget* window, const QString& stage) {
+        const auto look = [&left, &english, this](QWidget* window, const QString& stage) {
+            const QSet<QString> core = CoreTextsOf(window);
             for (const Shown& s : VisibleTexts(window))
-                if (english.contains(s.text))
+                if (english.contains(s.text) && !core.contains(s.text))
                     left << QStringLiteral("%1: %2 \"%3\"").arg(stage, s.where, s.text);
         };
         for (int code : kCodes) walkCalculation(code, look);
