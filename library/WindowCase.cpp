@@ -24,9 +24,8 @@ CaseRecord RecordOfWindow(const ProblemWizard& wizard, const WizardView& view, c
         for (int k = 0; k < kSlotCount; ++k) {
             const auto i = static_cast<std::size_t>(k);
             r.formula[i] = QString::fromStdString(wizard.panel().slot[i].caption);
-            const std::string stem = "OutpErosMaxi" + std::to_string(k + 1);
             for (const ResultRow& row : wizard.results()->rows) {
-                if (row.stem == stem) r.depth[i] = QString::fromStdString(row.value);
+                if (row.depthSlot == k) r.depth[i] = QString::fromStdString(row.value);
             }
         }
     }

@@ -135,20 +135,6 @@ std::string Unbracket(const std::string& unit) {
     return unit;
 }
 
-// The equilibrium depth of a slot as the routines test it against h.
-double EquilibriumDepth(const ProblemState& s, int slot) {
-    switch (slot) {
-        case 0:
-            return s.OutpErosMaxi1;
-        case 1:
-            return s.OutpErosMaxi2;
-        case 2:
-            return s.OutpErosMaxi3;
-        default:
-            return s.OutpErosMaxi4;
-    }
-}
-
 std::string Fixed2(double x) {
     return FormatFixed(x, 2);
 }
@@ -391,12 +377,9 @@ std::string ValidityLine(const ValidityNote& n) {
 std::vector<ActiveDepth> ActiveDepths(const ResultsPage& page,
                                       const std::array<FormulaSlot, kSlotCount>& slots) {
     std::vector<ActiveDepth> out;
-    const std::string stem = "OutpErosMaxi";
     for (const ResultRow& r : page.rows) {
-        if (r.stem.size() != stem.size() + 1 || r.stem.compare(0, stem.size(), stem) != 0) continue;
-        if (r.value == kInactive) continue;
-        const int slot = r.stem.back() - '1';
-        if (slot < 0 || slot >= kSlotCount) continue;
+        const int slot = r.depthSlot;
+        if (slot < 0 || slot >= kSlotCount || r.value == kInactive) continue;
         out.push_back({slot, slots[static_cast<std::size_t>(slot)].caption, r.number});
     }
     return out;
@@ -592,7 +575,7 @@ std::string NoCurveReason(std::int32_t code, const ProblemState& s,
     double deepest = 0;
     bool any = false;
     for (const ActiveDepth& d : depths) {
-        const double ze = EquilibriumDepth(s, d.slot);
+        const double ze = SlotDepth(s, d.slot);
         if (s.FlujTiraRest < ze) return {};
         deepest = any ? std::max(deepest, ze) : ze;
         any = true;
@@ -751,14 +734,14 @@ const std::vector<FaultCause>& FaultCauses() {
                     " is 0: the Chezy coefficient h^(1/6) / n divides by zero";
          }},
         // Steps and plunging jets.
-        {{1121, 1122},
+        {{kCodeStep, kCodePlungingJet},
          kInv,
          [](const FaultContext& c) { return c.s.FlujDifeCargRest < 0.0; },
          [](const FaultContext&) -> std::string {
              return Caption(Box::FlujDifeCargRest) +
                     " is negative: the jet velocity sqrt(2 g ΔH) has no real value";
          }},
-        {{1121, 1122},
+        {{kCodeStep, kCodePlungingJet},
          kDiv | kInv,
          [](const FaultContext& c) {
              return (c.active[0] || c.active[1]) && c.s.SediDiam90N3 == 0.0;
@@ -768,7 +751,7 @@ const std::vector<FaultCause>& FaultCauses() {
                     " is 0 mm: the Bornmann & Julien depth divides by d90^0.4 and the grain "
                     "coefficient takes its logarithm";
          }},
-        {{1121, 1122},
+        {{kCodeStep, kCodePlungingJet},
          kInv,
          [](const FaultContext& c) {
              return c.active[0] && c.s.SediAnguRepo == 0.0 && c.s.FlujAnguChorSupeLibr == 0.0;
@@ -778,14 +761,14 @@ const std::vector<FaultCause>& FaultCauses() {
                     " are both 0 º: sin(phi) / sin(phi + theta) is 0 / 0";
          }},
         // Gates and culvert heads.
-        {{122},
+        {{kCodeWideCulvert},
          kDiv | kInv,
          [](const FaultContext& c) { return c.s.EstrAltuAper == 0.0; },
          [](const FaultContext&) -> std::string {
              return Caption(Box::EstrAltuAper) +
                     " is 0 m: the jet velocity q / (0.6 a) divides by zero";
          }},
-        {{122},
+        {{kCodeWideCulvert},
          kDiv | kInv,
          [](const FaultContext& c) {
              return (c.active[0] || c.active[3]) && c.s.SediDiam90N3 == 0.0;
@@ -796,7 +779,7 @@ const std::vector<FaultCause>& FaultCauses() {
                     "Hoffmans takes its logarithm";
          }},
         // Pipe culverts.
-        {{31},
+        {{kCodeNarrowCulvert},
          kDiv | kInv,
          [](const FaultContext& c) { return c.s.EstrDiamAper == 0.0 || c.s.EstrCantAper == 0.0; },
          [](const FaultContext& c) -> std::string {
@@ -804,7 +787,7 @@ const std::vector<FaultCause>& FaultCauses() {
                                              : Caption(Box::EstrCantAper)) +
                     " is 0: the pipe velocity Q / (N pi D^2 / 4) divides by zero";
          }},
-        {{31},
+        {{kCodeNarrowCulvert},
          kDiv | kInv,
          [](const FaultContext& c) { return c.active[3] && c.s.SediDiam90N3 == 0.0; },
          [](const FaultContext&) -> std::string {
@@ -812,7 +795,7 @@ const std::vector<FaultCause>& FaultCauses() {
                     " is 0 mm: the grain coefficient of Hoffmans takes its logarithm";
          }},
         // Confined vortex.
-        {{111, 121},
+        {{kCodeVortexJump, kCodeVortexGate},
          kDiv | kInv,
          [](const FaultContext& c) { return c.s.EstrCoefMannPlat == 0.0; },
          [](const FaultContext&) -> std::string {
@@ -820,21 +803,21 @@ const std::vector<FaultCause>& FaultCauses() {
                     " is 0: the Chezy coefficient of the protection divides by zero";
          }},
         // The Dietz depth h (alphaD U - Uc) / Uc; U / Uc in Breusers' pier formula.
-        {{111, 121, 211},
+        {{kCodeVortexJump, kCodeVortexGate, kCodeProtectedSpurDike},
          kDiv | kInv,
          [](const FaultContext& c) { return c.s.OutpVeloCritEros == 0.0; },
          [](const FaultContext&) -> std::string {
              return "The critical erosion velocity Uc is 0 m/s: the Dietz depth "
                     "h (alphaD U - Uc) / Uc divides by zero";
          }},
-        {{212},
+        {{kCodeSpurDike},
          kDiv | kInv,
          [](const FaultContext& c) { return c.active[2] && c.s.OutpVeloCritEros == 0.0; },
          [](const FaultContext&) -> std::string {
              return "The critical erosion velocity Uc is 0 m/s: the Dietz depth "
                     "h (alphaD U - Uc) / Uc divides by zero";
          }},
-        {{212},
+        {{kCodeSpurDike},
          kDiv | kInv,
          [](const FaultContext& c) { return c.active[3] && c.s.EstrAnchEstr == 0.0; },
          [](const FaultContext&) -> std::string {
@@ -842,21 +825,21 @@ const std::vector<FaultCause>& FaultCauses() {
                     " is 0 m: Breusers' depth Kb Lt Tanh(h / Lt) divides by zero";
          }},
         // Bridge piers.
-        {{22},
+        {{kCodeBridgePier},
          kDiv | kInv,
          [](const FaultContext& c) { return c.s.EstrAnchPila == 0.0; },
          [](const FaultContext&) -> std::string {
              return Caption(Box::EstrAnchPila) +
                     " is 0 m: the attack-angle factor Lp / b and Tanh(h / b) divide by zero";
          }},
-        {{22},
+        {{kCodeBridgePier},
          kDiv | kInv,
          [](const FaultContext& c) { return c.active[0] && c.s.OutpVeloCritEros == 0.0; },
          [](const FaultContext&) -> std::string {
              return "The critical erosion velocity Uc is 0 m/s: Breusers' U / Uc divides by "
                     "zero";
          }},
-        {{22},
+        {{kCodeBridgePier},
          kDiv | kInv,
          [](const FaultContext& c) { return c.active[3] && c.s.SediAnguRepo == 0.0; },
          [](const FaultContext&) -> std::string {
@@ -864,7 +847,7 @@ const std::vector<FaultCause>& FaultCauses() {
                     " is 0 º: the critical failure length ys cos(phi) / sin(phi) divides by zero";
          }},
         // Time scale of spur dikes, abutments and the confined vortex.
-        {{111, 121, 211, 212},
+        {{kCodeVortexJump, kCodeVortexGate, kCodeProtectedSpurDike, kCodeSpurDike},
          kDiv,
          [](const FaultContext& c) {
              return c.s.FlujVeloMedi != 0.0 &&
@@ -876,7 +859,7 @@ const std::vector<FaultCause>& FaultCauses() {
                     " times the flow velocity: the time scale divides by (alpha - Uc / U)^4 = 0";
          }},
         // The live-bed curve of the confined vortex, drawn before the slope of the hole.
-        {{111, 121},
+        {{kCodeVortexJump, kCodeVortexGate},
          kDiv | kInv,
          [](const FaultContext& c) { return LiveBedCurveFault(c).has_value(); },
          [](const FaultContext& c) -> std::string {
@@ -892,7 +875,7 @@ const std::vector<FaultCause>& FaultCauses() {
                     ") fills the hole faster than it deepens: the live-bed depth has no real "
                     "value";
          }},
-        {{111, 121},
+        {{kCodeVortexJump, kCodeVortexGate},
          kInv,
          [](const FaultContext& c) {
              return c.s.SediDensRela * c.s.ForzAcelGrav * c.s.SediDiamMedi > 0.0 &&

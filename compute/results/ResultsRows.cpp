@@ -59,14 +59,14 @@ public:
     std::optional<double> slotExact(int slot, double v) const {
         return active(slot) ? std::optional<double>(v) : std::nullopt;
     }
-    static std::string depthStem(int slot) { return "OutpErosMaxi" + std::to_string(slot + 1); }
     std::string depthCaption(int slot) const {
         return "Equilibrium max. scour depth (" + slotCaption(slot) + ")";
     }
     void depth(int slot, double v) { depthText(slot, slotValue(slot, v), v); }
     void depthText(int slot, const std::string& text, double v) {
-        add(depthStem(slot), depthCaption(slot), text, "[m]", v,
+        add(SlotDepthKey(slot), depthCaption(slot), text, "[m]", v,
             text == kInactive ? std::nullopt : std::optional<double>(v));
+        m_page.rows.back().depthSlot = slot;
     }
 
 private:
@@ -111,8 +111,7 @@ ResultsPage BuildResultsPage(std::int32_t code, const ProblemState& s,
                 // The fourth slot switches the failure lengths on.
                 const bool shown = b.active(k) && b.active(3);
                 const double length = SlotFailureLength(s, k);
-                b.add("OutpLongFall" + std::to_string(k + 1),
-                      "Critical failure lenght (" + b.slotCaption(k) + ")",
+                b.add(SlotFailureLengthKey(k), "Critical failure lenght (" + b.slotCaption(k) + ")",
                       shown ? FormatFixed(length, 2) : kInactive, "[m]", 0,
                       shown ? std::optional<double>(length) : std::nullopt);
                 break;
@@ -126,7 +125,7 @@ ResultsPage BuildResultsPage(std::int32_t code, const ProblemState& s,
                 b.depth(k, IsLiveBed(s) ? s.OutpErosMaxiLech : SlotDepth(s, k));
                 break;
             case ResultItem::VortexFailureLength:
-                b.add("OutpLongFall" + std::to_string(k + 1), "Critical failure length",
+                b.add(SlotFailureLengthKey(k), "Critical failure length",
                       b.slotValue(k, SlotFailureLength(s, k)), "[m]", 0,
                       b.slotExact(k, SlotFailureLength(s, k)));
                 break;
@@ -165,10 +164,8 @@ void AssessPage(ResultsPage& page, const ProblemState& s,
     page.assessment = AssessResults(page, s, slots, curveDrawn);
     const ResultsAssessment& a = page.assessment;
     const std::vector<ActiveDepth> depths = ActiveDepths(page, slots);
-    const std::string stem = "OutpErosMaxi";
     for (ResultRow& r : page.rows) {
-        if (r.stem.size() != stem.size() + 1 || r.stem.compare(0, stem.size(), stem) != 0) continue;
-        const int slot = r.stem.back() - '1';
+        const int slot = r.depthSlot;
         if (slot < 0 || slot >= kSlotCount) continue;
         const auto k = static_cast<std::size_t>(slot);
         // Only a depth shown as a number carries a mark.

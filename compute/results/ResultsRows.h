@@ -27,6 +27,8 @@ struct ResultRow {
     bool warned = false;
     std::string warningText{};
     bool implausible = false;  // a depth no scour hole can have (negative, or beyond 10 h)
+    // The formula slot whose equilibrium depth the row shows; -1 for every other row.
+    int depthSlot = -1;
 };
 
 // An input the Calculation read, with its text and whether that is still the default text.

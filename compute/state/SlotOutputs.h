@@ -30,6 +30,18 @@ inline double ProblemState::*SlotFailureLengthField(int slot) {
     }
 }
 
+// The key of the Results-page row that shows slot k's equilibrium depth, and of the row that
+// shows its critical failure length: the stem X of the row's lblX / edtX / lblXUnid.
+inline const char* SlotDepthKey(int slot) {
+    static constexpr const char* kKeys[] = {"OutpErosMaxi1", "OutpErosMaxi2", "OutpErosMaxi3",
+                                            "OutpErosMaxi4"};
+    return kKeys[slot];
+}
+inline const char* SlotFailureLengthKey(int slot) {
+    static constexpr const char* kKeys[] = {"OutpLongFall1", "OutpLongFall2", "OutpLongFall3"};
+    return kKeys[slot];
+}
+
 inline double& SlotDepth(ProblemState& s, int slot) {
     return s.*SlotDepthField(slot);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "compute/problems/FormulaPanel.h"
+#include "compute/state/ProblemCodes.h"
 
 namespace taldor {
 namespace {
@@ -34,9 +35,10 @@ TEST(FormulaPanel, DefaultInputs) {
         {122, {true, false, true, true}},    // Qayoum, Altinbilek & Basmaci, Breusers, Hoffmans
         {22, {false, false, false, false}},  // no shape or group factor yet
         {212, {false, false, true, false}},  // only Dietz without factors
-        {31, {true, true, true, true}},       {111, {true, false, false, false}},
+        {31, {true, true, true, true}},
+        {111, {true, false, false, false}},
         {1122, {false, true, false, false}},  // no angle of repose
-        {1121, {false, false, false, false}},
+        {kCodeStep, {false, false, false, false}},
     };
     for (const Case& c : cases) {
         PanelState panel;

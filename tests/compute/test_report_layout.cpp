@@ -10,6 +10,7 @@
 
 #include "compute/problems/Classification.h"
 #include "compute/results/ReportLayout.h"
+#include "compute/state/ProblemCodes.h"
 #include "tests/compute/FakeReportMeasurer.h"
 #include "tests/support/CaseRoads.h"
 
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{22, 2, 5, 10, 470, 610, 870}, SectionCase{31, 2, 1, 9, 470, 530, 770},
         SectionCase{111, 2, 2, 9, 470, 550, 790}, SectionCase{121, 2, 2, 9, 470, 550, 790},
         SectionCase{122, 2, 3, 9, 470, 570, 810}, SectionCase{211, 3, 0, 5, 490, 530, 690},
-        SectionCase{212, 3, 6, 8, 490, 650, 870}, SectionCase{1121, 2, 4, 6, 470, 590, 770},
+        SectionCase{212, 3, 6, 8, 490, 650, 870}, SectionCase{kCodeStep, 2, 4, 6, 470, 590, 770},
         SectionCase{1122, 2, 4, 7, 470, 590, 790}),
     [](const auto& param_info) { return std::to_string(param_info.param.code); });
 

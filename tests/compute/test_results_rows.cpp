@@ -4,6 +4,7 @@
 #include <string>
 
 #include "compute/results/ResultsRows.h"
+#include "compute/state/ProblemCodes.h"
 
 namespace taldor {
 namespace {
@@ -48,7 +49,7 @@ using S = std::vector<std::string>;
 TEST(ResultsRows, CommonRowsAndCountsPerCode) {
     const auto all = Slots({"A", "B", "C", "D"}, {true, true, true, true});
     const std::pair<int, std::size_t> counts[] = {{22, 10}, {31, 9},  {111, 9},  {121, 9},
-                                                  {122, 9}, {212, 8}, {1122, 7}, {1121, 6},
+                                                  {122, 9}, {212, 8}, {1122, 7}, {kCodeStep, 6},
                                                   {211, 5}, {112, 0}};
     for (const auto& [code, n] : counts) {
         const ResultsPage p = BuildResultsPage(code, Sample(), all);

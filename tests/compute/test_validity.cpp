@@ -475,6 +475,48 @@ TEST(Validity, NoCurveReasons) {
     EXPECT_EQ(NoCurveReason(122, s, {{0, "Qayoum", 1.21}}), "");
 }
 
+// Each time-scale condition on both sides of its threshold, with a depth below h so that only
+// the velocities decide. Worked by hand with U = 1 m/s and alpha = 2.8: alpha U = 2.8 m/s,
+// sqrt(2) U = 1.41421 m/s, and alpha - Uc / U > 0 while Uc < 2.8 m/s.
+struct TimeScaleCase {
+    const char* name;
+    std::int32_t code;
+    double Uc;
+    bool curve;  // whether a curve may be drawn (no reason given)
+};
+
+TEST(Validity, TimeScaleConditionsOnBothSides) {
+    const TimeScaleCase cases[] = {
+        {"alpha U just above Uc", kCodeWideCulvert, 2.79, true},
+        {"alpha U equal to Uc", kCodeWideCulvert, 2.8, false},
+        {"alpha U just below Uc", kCodeWideCulvert, 2.81, false},
+        // Between U and sqrt(2) U: the pier's velocity still exceeds Uc.
+        {"pier: Uc between U and sqrt(2) U", kCodeBridgePier, 1.2, true},
+        {"pier: sqrt(2) U just above Uc", kCodeBridgePier, 1.414, true},
+        {"pier: sqrt(2) U just below Uc", kCodeBridgePier, 1.4143, false},
+        {"pier: U equal to Uc", kCodeBridgePier, 1.0, true},
+        {"positive excess just inside", kCodeSpurDike, 2.79, true},
+        {"excess of 0", kCodeSpurDike, 2.8, false},
+        {"negative excess", kCodeSpurDike, 2.81, false},
+        {"positive excess, vortex", kCodeVortexJump, 2.79, true},
+        {"negative excess, vortex", kCodeVortexJump, 2.81, false},
+    };
+    for (const TimeScaleCase& c : cases) {
+        ProblemState s;
+        s.FlujVeloMedi = 1.0;
+        s.FlujCoefAlfa = 2.8;
+        s.OutpVeloCritEros = c.Uc;
+        s.FlujTiraRest = 1.2;
+        s.OutpErosMaxi1 = 5.0;
+        const std::string reason = NoCurveReason(c.code, s, {{0, "a", 5.0}});
+        if (c.curve) {
+            EXPECT_EQ(reason, "") << c.name;
+        } else {
+            EXPECT_NE(reason.find("time scale"), std::string::npos) << c.name << ": " << reason;
+        }
+    }
+}
+
 // ---- Faults explained
 // -----------------------------------------------------------------------------
 

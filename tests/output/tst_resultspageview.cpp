@@ -24,6 +24,8 @@
 
 #include "compute/problems/PageRows.h"
 #include "compute/results/ResultsRows.h"
+#include "compute/state/ProblemCodes.h"
+#include "compute/state/SlotOutputs.h"
 #include "output/ResultsPageView.h"
 #include "tests/support/CaseRoads.h"
 #include "tests/support/CsvFile.h"
@@ -375,12 +377,15 @@ void TestResultsPageView::buttonsPerCodeAndTheirSignals() {
         const char* second;
         bool slopes;
     };
-    const Case cases[] = {
-        {22, "TfrmPictPPi", nullptr, false},          {31, "TfrmPictPAG", nullptr, false},
-        {111, "TfrmPictPVC1", nullptr, true},         {121, "TfrmPictPVC2", nullptr, true},
-        {122, "TfrmPictPAC", nullptr, false},         {211, "TfrmPictPEP", nullptr, false},
-        {212, "TfrmPictPEs1", "TfrmPictPES2", false}, {1121, "TfrmPictPEn", nullptr, false},
-        {1122, "TfrmPictPCZ", nullptr, false}};
+    const Case cases[] = {{22, "TfrmPictPPi", nullptr, false},
+                          {31, "TfrmPictPAG", nullptr, false},
+                          {111, "TfrmPictPVC1", nullptr, true},
+                          {121, "TfrmPictPVC2", nullptr, true},
+                          {122, "TfrmPictPAC", nullptr, false},
+                          {211, "TfrmPictPEP", nullptr, false},
+                          {212, "TfrmPictPEs1", "TfrmPictPES2", false},
+                          {taldor::kCodeStep, "TfrmPictPEn", nullptr, false},
+                          {1122, "TfrmPictPCZ", nullptr, false}};
     for (const Case& c : cases) {
         page.showResults(taldor::BuildResultsPage(c.code, taldor::ProblemState{}, {}));
         QVERIFY(report->isVisible());
@@ -557,7 +562,7 @@ void TestResultsPageView::warningsOfAWideCulvertOfPrototypeSize() {
     page.resize(page.sizeHint());
     page.showResults(*window.wizard.results());
     for (int k = 1; k <= 4; ++k) {
-        const QString stem = "OutpErosMaxi" + QString::number(k);
+        const QString stem = taldor::SlotDepthKey(k - 1);
         auto* mark = page.findChild<QLabel*>("lblWarn" + stem);
         QVERIFY2(mark && mark->isVisibleTo(&page), qPrintable(stem));
         const QRect value = page.findChild<QLineEdit*>("edt" + stem)->geometry();
@@ -633,7 +638,7 @@ void TestResultsPageView::defaultsAndImplausibleDepthsAreMarked() {
     page.resize(page.sizeHint());
     page.showResults(*window.wizard.results());
     for (int k = 1; k <= 3; ++k) {
-        const QString stem = "OutpErosMaxi" + QString::number(k);
+        const QString stem = taldor::SlotDepthKey(k - 1);
         auto* mark = page.findChild<QLabel*>("lblWarn" + stem);
         QVERIFY2(mark && mark->isVisibleTo(&page), qPrintable(stem));
         QVERIFY(mark->toolTip().contains("Rests on inputs never entered"));

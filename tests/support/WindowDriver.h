@@ -18,6 +18,7 @@
 #include <QTest>
 #include <memory>
 
+#include "compute/state/ProblemCodes.h"
 #include "tests/support/RecordingFrame.h"
 #include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
@@ -48,7 +49,7 @@ inline Road RoadTo(int code) {
         Road road;
     } roads[] = {
         {111, {0, 0, -1, {}, {}}},
-        {1121, {0, 0, 1, {}, {"edtEstrLongPlat=4.5"}}},
+        {kCodeStep, {0, 0, 1, {}, {"edtEstrLongPlat=4.5"}}},
         {1122, {0, 0, 0, {}, {"edtEstrLongPlat=4.5"}}},
         {121, {0, 1, -1, {}, {}}},
         {122, {0, 1, -1, {}, {"edtEstrLongPlat=1"}}},
