@@ -33,9 +33,9 @@ struct InputPair {
 };
 const std::vector<InputPair>& InputPairs();
 
-// A refusal of two boxes together: the box refused (emptied, given the focus), the box it was
-// compared with, the message naming both with their values, the line saying what the refused box
-// accepts, and the reason's key.
+// A refusal of two boxes together: the box refused (given the focus, its text selected), the box it
+// was compared with, the message naming both with their values, the line saying what the refused
+// box accepts, and the reason's key.
 struct PairRefusal {
     Box box;
     Box other;

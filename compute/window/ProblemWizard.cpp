@@ -488,7 +488,8 @@ void ProblemWizard::refuse(Box box, const std::string& text, const std::string& 
             : RefusalDetail(box, box == Box::FlujTiraRest ? m_depthCaption : std::string());
     m_lastError = {CommandError::Kind::Refused, text, box, detail, code};
     m_refusedBox = box;
-    m_view.setBoxText(box, "");
+    // The refused text stays in the box, selected: the user corrects it rather than typing it
+    // again, and a first keystroke replaces it.
     m_view.focusBox(box);
     m_view.showRefusal(text, detail);
 }

@@ -295,14 +295,14 @@ TEST(Invalidation, RoughnessOptionReturnsToGlobalData) {
     EXPECT_NEAR(w.wizard.state().CaucCoefMannCauc, 0.03198972618799169, 1e-15);
 }
 
-TEST(Refusal, EmptiesTheBoxKeepsFocusAndTheValueOnEntry) {
+TEST(Refusal, KeepsTheTextTheFocusAndTheValueOnEntry) {
     RecordedWindow w;
     Calculated(w);
     ASSERT_TRUE(w.wizard.selectPage(Page::Nivel0));
     w.wizard.boxEnter(Box::FlujCaud);
     w.view.setBoxText(Box::FlujCaud, "1,5");
     EXPECT_FALSE(w.wizard.boxExit(Box::FlujCaud));
-    EXPECT_EQ(w.view.boxText(Box::FlujCaud), "");
+    EXPECT_EQ(w.view.boxText(Box::FlujCaud), "1,5");
     EXPECT_EQ(w.view.focused(), Box::FlujCaud);
     EXPECT_EQ(w.view.messages().back(),
               "1,5 is not a number here: type a decimal point, as in 1.5.");
@@ -318,7 +318,7 @@ TEST(Refusal, SedimentDiameterHasItsOwnMessage) {
     RecordedWindow w;
     EXPECT_FALSE(w.type(Box::SediDiamMedi, "0.061"));
     EXPECT_EQ(w.view.messages().back(), "Solo se considera sedimento no cohesivo (d50 > 62 micr)");
-    EXPECT_EQ(w.view.boxText(Box::SediDiamMedi), "");
+    EXPECT_EQ(w.view.boxText(Box::SediDiamMedi), "0.061");
     EXPECT_TRUE(w.type(Box::SediDiamMedi, "0.062"));
 }
 
