@@ -329,13 +329,19 @@ TEST(Panel, FollowsTheBoxesOfItsCode) {
     EXPECT_TRUE(w.wizard.panel().slot[1].bold);
     w.view.setBoxText(Box::SediAnguRepo, "3");  // typing
     EXPECT_TRUE(w.wizard.panel().slot[0].bold);
-    // A refused value empties the box, and the change turns the formula plain again.
+    // A refused value stays in the box but gives the formula nothing: it turns plain again,
+    // until an accepted value makes it bold.
     w.wizard.boxEnter(Box::SediAnguRepo);
     w.view.setBoxText(Box::SediAnguRepo, "95");
     EXPECT_TRUE(w.wizard.panel().slot[0].bold);
     EXPECT_FALSE(w.wizard.boxExit(Box::SediAnguRepo));
+    EXPECT_EQ(w.view.boxText(Box::SediAnguRepo), "95");
     EXPECT_FALSE(w.wizard.panel().slot[0].bold);
     EXPECT_TRUE(w.wizard.panel().slot[1].bold);
+    w.view.setBoxText(Box::SediAnguRepo, "35");  // correcting: still refused until it is left
+    EXPECT_FALSE(w.wizard.panel().slot[0].bold);
+    EXPECT_TRUE(w.wizard.boxExit(Box::SediAnguRepo));
+    EXPECT_TRUE(w.wizard.panel().slot[0].bold);
 }
 
 TEST(Panel, HighlightAddsLabelsUntilTheTimer) {
