@@ -60,7 +60,10 @@ void WizardWidgetView::setBoxText(Box box, const std::string& text) {
 }
 
 void WizardWidgetView::focusBox(Box box) {
-    m_pages.edit(box)->setFocus(Qt::OtherFocusReason);
+    QLineEdit* edit = m_pages.edit(box);
+    edit->setFocus(Qt::OtherFocusReason);
+    // Selected from its end back to its start: the start of a long text stays in view.
+    edit->setSelection(edit->text().size(), -edit->text().size());
 }
 
 void WizardWidgetView::showMessage(const std::string& text) {

@@ -43,10 +43,6 @@ std::optional<double> NumberIn(const BoxTexts& text, Box box) {
     return p.value;
 }
 
-bool OrderHolds(const InputPair& pair, double value, double other) {
-    return pair.order == PairOrder::AtLeast ? value >= other : value < other;
-}
-
 std::string PairMessage(const InputPair& pair, double value, double other) {
     const std::string a = InputCaption(pair.box);
     const std::string b = InputCaption(pair.other);
@@ -91,6 +87,10 @@ std::string NumberAsTyped(double v) {
     return text;
 }
 
+bool PairOrderHolds(const InputPair& pair, double value, double other) {
+    return pair.order == PairOrder::AtLeast ? value >= other : value < other;
+}
+
 const std::vector<InputPair>& InputPairs() {
     static const std::vector<InputPair> pairs = {
         {Box::SediDiam84N3, Box::SediDiamMedi, PairOrder::AtLeast, "grading_order"},
@@ -109,7 +109,7 @@ std::optional<PairRefusal> CheckPairs(const std::vector<Box>& inUse, const BoxTe
         if (!Contains(inUse, pair.box) || !Contains(inUse, pair.other)) continue;
         const auto value = NumberIn(text, pair.box);
         const auto other = NumberIn(text, pair.other);
-        if (!value || !other || OrderHolds(pair, *value, *other)) continue;
+        if (!value || !other || PairOrderHolds(pair, *value, *other)) continue;
         const bool refusedIsFirst = !left || *left == pair.box;
         return PairRefusal{refusedIsFirst ? pair.box : pair.other,
                            refusedIsFirst ? pair.other : pair.box,

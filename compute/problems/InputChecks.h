@@ -32,10 +32,13 @@ struct InputPair {
     const char* code;  // the refusal's key: "grading_order", "wider_than_river"
 };
 const std::vector<InputPair>& InputPairs();
+// Whether the values of a pair's two boxes (`value` of pair.box, `other` of pair.other) stand in
+// the pair's order.
+bool PairOrderHolds(const InputPair& pair, double value, double other);
 
-// A refusal of two boxes together: the box refused (emptied, given the focus), the box it was
-// compared with, the message naming both with their values, the line saying what the refused box
-// accepts, and the reason's key.
+// A refusal of two boxes together: the box refused (given the focus, its text selected), the box it
+// was compared with, the message naming both with their values, the line saying what the refused
+// box accepts, and the reason's key.
 struct PairRefusal {
     Box box;
     Box other;

@@ -15,6 +15,9 @@ namespace taldor {
 
 const char* const kModelProblemChanged =
     "The protection test gives another model problem for these values";
+const char* const kGradingOrderRefused =
+    "A coarser grain diameter below a finer one (d84 or d90 below d50, or d90 below d84)";
+const char* const kWiderThanRiverRefused = "The structure as wide as the river or wider";
 
 namespace {
 
@@ -119,6 +122,12 @@ std::optional<DepthModel> DepthModel::FromWindow(const ProblemWizard& window) {
     for (Box box : m.m_reads) {
         if (!window.view().boxText(box).empty()) m.m_inputs.push_back(box);
     }
+    const auto input = [&m](Box box) {
+        return std::find(m.m_inputs.begin(), m.m_inputs.end(), box) != m.m_inputs.end();
+    };
+    for (const InputPair& pair : InputPairs()) {
+        if (input(pair.box) && input(pair.other)) m.m_pairs.push_back(pair);
+    }
     return m;
 }
 
@@ -136,6 +145,15 @@ DepthResult DepthModel::evaluate(const BoxValues& values) const {
             m_structure->protectionSufficient(s) != m_protectionSufficient) {
             result.stop = kModelProblemChanged;
             return result;
+        }
+        // Values the window refuses together at "Calculation", in the boxes' units.
+        for (const InputPair& pair : m_pairs) {
+            if (!PairOrderHolds(pair, values[static_cast<std::size_t>(pair.box)],
+                                values[static_cast<std::size_t>(pair.other)])) {
+                result.stop = pair.order == PairOrder::AtLeast ? kGradingOrderRefused
+                                                               : kWiderThanRiverRefused;
+                return result;
+            }
         }
         ComputeFundamentalsBeforeRoughness(s);
         if (m_byHeight) ManningFromRoughnessHeight(s);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compute/problems/FormulaPanel.h"
+#include "compute/problems/InputChecks.h"
 #include "compute/problems/ModelProblems.h"
 #include "compute/state/InputBoxes.h"
 
@@ -26,7 +27,8 @@ using BoxValues = std::array<double, kBoxCount>;
 // of the model (DepthModel::formula), and all of them are meaningful when `stop` is null.
 struct DepthResult {
     std::array<double, kSlotCount> depth{};
-    // Why the calculation stopped: a floating-point fault's message, or kModelProblemChanged.
+    // Why the calculation stopped: a floating-point fault's message, kModelProblemChanged, or
+    // the refusal of two values that cannot stand together.
     // Null when it ran to the end.
     const char* stop = nullptr;
 };
@@ -34,6 +36,10 @@ struct DepthResult {
 // The stop of a sample whose bed-protection test gives another verdict than the calculation's
 // own: the window would then calculate another model problem.
 extern const char* const kModelProblemChanged;
+// The stops of values that the window refuses together (compute/problems/InputChecks.h): a
+// coarser grain diameter below a finer one, a structure at least as wide as the river.
+extern const char* const kGradingOrderRefused;
+extern const char* const kWiderThanRiverRefused;
 
 // What stays fixed while a study varies the numbers of a calculation: its model problem, the
 // roughness option, which formulae are active and which boxes the calculation reads.
@@ -58,6 +64,7 @@ public:
     }
 
     // The depths of the calculation with the boxes holding `values` (only reads() are used).
+    // Values that the window would refuse together stop it before any formula runs.
     DepthResult evaluate(const BoxValues& values) const;
 
 private:
@@ -75,6 +82,8 @@ private:
     BoxValues m_values{};
     std::vector<Box> m_reads;
     std::vector<Box> m_inputs;
+    // The pairs of boxes the window checks together, of which both are inputs.
+    std::vector<InputPair> m_pairs;
     // Where each box read goes in the problem state, looked up once.
     struct Store {
         std::size_t index;

@@ -466,7 +466,10 @@ bool ProblemWizard::boxExit(Box box) {
         refuse(box, pair->message, pair->code, pair->detail);
         return false;
     }
-    if (m_refusedBox == box) m_refusedBox.reset();
+    if (m_refusedBox == box) {
+        m_refusedBox.reset();
+        boxChanged(box);
+    }
     const BoxInfo& info = Info(box);
     const EntryValue& entry = m_entry[Index(box)];
     const bool changed = ValueChanged(entry, text);
@@ -521,7 +524,10 @@ void ProblemWizard::refuse(Box box, const std::string& text, const std::string& 
             : RefusalDetail(box, box == Box::FlujTiraRest ? m_depthCaption : std::string());
     m_lastError = {CommandError::Kind::Refused, text, box, detail, code};
     m_refusedBox = box;
-    m_view.setBoxText(box, "");
+    // The refused text stays in the box, selected: the user corrects it rather than typing it
+    // again, and a first keystroke replaces it. The formulae that need the box turn plain until
+    // it holds an accepted value.
+    boxChanged(box);
     m_view.focusBox(box);
     m_view.showRefusal(text, detail);
 }
@@ -531,7 +537,8 @@ void ProblemWizard::message(const std::string& text) {
 }
 
 bool ProblemWizard::present(Box box) const {
-    return !m_view.boxText(box).empty();
+    // A refused text stays in its box to be corrected, but gives no value to a formula.
+    return m_refusedBox != box && !m_view.boxText(box).empty();
 }
 
 // ---- Invalidation ---------------------------------------------------------------------------

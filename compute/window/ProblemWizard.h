@@ -44,6 +44,7 @@ public:
     // Input boxes. Setting a text raises the box's change notification, as typing does.
     virtual std::string boxText(Box box) const = 0;
     virtual void setBoxText(Box box, const std::string& text) = 0;
+    // Gives a box the focus with its whole text selected, so that typing replaces it.
     virtual void focusBox(Box) {}
     // One modal information box with an OK button; returns when it is closed.
     virtual void showMessage(const std::string& text) = 0;
@@ -107,8 +108,8 @@ public:
 
     // Input boxes.
     void boxEnter(Box box);
-    // The exit check. Returns false when the text was refused: the box has been emptied and has
-    // the focus again, and the action that took the focus away must not happen.
+    // The exit check. Returns false when the text was refused: the box keeps the refused text,
+    // selected, and has the focus again, and the action that took the focus away must not happen.
     bool boxExit(Box box);
     void boxChanged(Box box);
     // A picker closed with OK: its value is written into the box and the box's exit check runs,

@@ -151,7 +151,7 @@ TEST(RefusalDetail, WindowShowsItWithTheMessageAndKeepsItForScripts) {
     EXPECT_EQ(w.wizard.lastError().detail,
               "Cross-section factor Ks [-]: more than 0 and at most 5, or empty");
     EXPECT_EQ(w.wizard.lastError().code, "out_of_range");
-    EXPECT_EQ(w.view.boxText(Box::EstrFactFormKs), "");  // still emptied
+    EXPECT_EQ(w.view.boxText(Box::EstrFactFormKs), "7");  // kept, to be corrected
 
     // The depth box is named as its caption reads once the phenomenon is horizontal.
     w.wizard.btnN0Click();

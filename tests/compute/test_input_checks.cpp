@@ -167,7 +167,7 @@ TEST(InputPairsInTheWindow, LeavingD84BelowD50OnThePiersPage) {
               "Diameter 84% (d84) [mm]: at least Mean Diameter (d50), 2 mm");
     EXPECT_EQ(w.wizard.lastError().code, "grading_order");
     EXPECT_EQ(w.view.focused(), Box::SediDiam84N3);
-    EXPECT_EQ(w.view.boxText(Box::SediDiam84N3), "");
+    EXPECT_EQ(w.view.boxText(Box::SediDiam84N3), "1.5");
     EXPECT_TRUE(w.type(Box::SediDiam84N3, "2"));
 }
 

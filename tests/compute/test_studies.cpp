@@ -62,6 +62,54 @@ TEST(Sweep, ValuesOutsideTheBoxRangeStopWithoutStoppingTheSweep) {
     EXPECT_EQ(r.points[4].stop, nullptr);
 }
 
+// Values the window refuses together stop a sweep's points as they would stop its Calculation:
+// the pier's d50 of 85 mm against its d84 of 200 mm (d84 may equal d50), its width of 5 m
+// against the river's 500 m (the pier must be narrower).
+TEST(Sweep, ValuesTheWindowRefusesTogetherStopTheirPoints) {
+    Calculated c(kPier);
+    const struct {
+        Box input;
+        double from, to;
+        // Point by point: G stopped as a grading out of order, W as a structure as wide as the
+        // river, "." by neither.
+        const char* stops;
+    } rows[] = {
+        {Box::SediDiamMedi, 100, 300, "...GG"},  // 100 150 200 250 300 mm
+        {Box::SediDiam84N3, 45, 125, "GG..."},   // 45 65 85 105 125 mm
+        {Box::EstrAnchPila, 400, 600, "..WWW"},  // 400 450 500 550 600 m
+        {Box::CaucAnchCauc, 3, 7, "WWW.."},      // 3 4 5 6 7 m
+    };
+    for (const auto& row : rows) {
+        const SweepResult r = RunSweep(*c.model, {row.input, row.from, row.to, 5}, {});
+        ASSERT_EQ(r.points.size(), 5u);
+        std::string stops;
+        for (const DepthResult& p : r.points) {
+            stops += p.stop == kGradingOrderRefused     ? 'G'
+                     : p.stop == kWiderThanRiverRefused ? 'W'
+                                                        : '.';
+        }
+        EXPECT_EQ(stops, row.stops) << EditName(row.input);
+    }
+}
+
+// A Monte Carlo sample whose drawn d84 falls below the fixed d50 of 85 mm is skipped with its
+// stop: d84 uniform over 50-150 mm falls below in 35 % of the samples.
+TEST(MonteCarlo, SamplesTheWindowWouldRefuseAreSkipped) {
+    Calculated c(kPier);
+    MonteCarloSpec spec;
+    spec.inputs = {{Box::SediDiam84N3, Distribution::Uniform, 0, 50, 150}};
+    spec.samples = 2000;
+    spec.seed = 7;
+    const MonteCarloResult r = RunMonteCarlo(*c.model, spec, {2, nullptr, nullptr});
+    ASSERT_EQ(r.stops.size(), 1u);
+    const auto& [text, count] = *r.stops.begin();
+    EXPECT_EQ(text, kGradingOrderRefused);
+    EXPECT_NEAR(static_cast<double>(count), 2e3 * 0.35, 4 * std::sqrt(2e3 * 0.35 * 0.65));
+    EXPECT_EQ(count + r.depths[0].size(), 2000u);
+    EXPECT_EQ(StopLines(r.stops, r.samples)[0],
+              GroupThousands(count) + " of 2,000 samples stopped: " + kGradingOrderRefused);
+}
+
 // CSU at a pier, 2 K h Fr^0.43 (b/h)^0.65 with Fr = Q / (B h sqrt(g h)), K = Ks Kg Ksigma and
 // Ksigma = 1.0417 (d84/d50)^-1.1841: a power law in each input, so a relative change f of an
 // input with exponent e changes the depth by D ((1 + f)^e - 1).

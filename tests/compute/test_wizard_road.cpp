@@ -295,14 +295,14 @@ TEST(Invalidation, RoughnessOptionReturnsToGlobalData) {
     EXPECT_NEAR(w.wizard.state().CaucCoefMannCauc, 0.03198972618799169, 1e-15);
 }
 
-TEST(Refusal, EmptiesTheBoxKeepsFocusAndTheValueOnEntry) {
+TEST(Refusal, KeepsTheTextTheFocusAndTheValueOnEntry) {
     RecordedWindow w;
     Calculated(w);
     ASSERT_TRUE(w.wizard.selectPage(Page::Nivel0));
     w.wizard.boxEnter(Box::FlujCaud);
     w.view.setBoxText(Box::FlujCaud, "1,5");
     EXPECT_FALSE(w.wizard.boxExit(Box::FlujCaud));
-    EXPECT_EQ(w.view.boxText(Box::FlujCaud), "");
+    EXPECT_EQ(w.view.boxText(Box::FlujCaud), "1,5");
     EXPECT_EQ(w.view.focused(), Box::FlujCaud);
     EXPECT_EQ(w.view.messages().back(),
               "1,5 is not a number here: type a decimal point, as in 1.5.");
@@ -318,7 +318,7 @@ TEST(Refusal, SedimentDiameterHasItsOwnMessage) {
     RecordedWindow w;
     EXPECT_FALSE(w.type(Box::SediDiamMedi, "0.061"));
     EXPECT_EQ(w.view.messages().back(), "Solo se considera sedimento no cohesivo (d50 > 62 micr)");
-    EXPECT_EQ(w.view.boxText(Box::SediDiamMedi), "");
+    EXPECT_EQ(w.view.boxText(Box::SediDiamMedi), "0.061");
     EXPECT_TRUE(w.type(Box::SediDiamMedi, "0.062"));
 }
 
@@ -329,13 +329,19 @@ TEST(Panel, FollowsTheBoxesOfItsCode) {
     EXPECT_TRUE(w.wizard.panel().slot[1].bold);
     w.view.setBoxText(Box::SediAnguRepo, "3");  // typing
     EXPECT_TRUE(w.wizard.panel().slot[0].bold);
-    // A refused value empties the box, and the change turns the formula plain again.
+    // A refused value stays in the box but gives the formula nothing: it turns plain again,
+    // until an accepted value makes it bold.
     w.wizard.boxEnter(Box::SediAnguRepo);
     w.view.setBoxText(Box::SediAnguRepo, "95");
     EXPECT_TRUE(w.wizard.panel().slot[0].bold);
     EXPECT_FALSE(w.wizard.boxExit(Box::SediAnguRepo));
+    EXPECT_EQ(w.view.boxText(Box::SediAnguRepo), "95");
     EXPECT_FALSE(w.wizard.panel().slot[0].bold);
     EXPECT_TRUE(w.wizard.panel().slot[1].bold);
+    w.view.setBoxText(Box::SediAnguRepo, "35");  // correcting: still refused until it is left
+    EXPECT_FALSE(w.wizard.panel().slot[0].bold);
+    EXPECT_TRUE(w.wizard.boxExit(Box::SediAnguRepo));
+    EXPECT_TRUE(w.wizard.panel().slot[0].bold);
 }
 
 TEST(Panel, HighlightAddsLabelsUntilTheTimer) {

@@ -413,7 +413,9 @@ private Q_SLOTS:
             QVERIFY(QApplication::focusWidget() != edit(box));
         } else {
             QCOMPARE(messages(), QStringList{message});
-            QCOMPARE(edit(box)->text(), QString());
+            // The refused text stays, selected, to be corrected.
+            QCOMPARE(edit(box)->text(), text);
+            QCOMPARE(edit(box)->selectedText(), text);
             QCOMPARE(QApplication::focusWidget(), edit(box));
             // Until it holds an accepted value the box cannot be left (an empty text is one for
             // the optional boxes).
@@ -441,6 +443,48 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), edit("edtAguaTemp"));
     }
 
+    // A refused text is corrected where it stands: the keys that move the cursor drop the
+    // selection, and one removed character makes it acceptable. Typed by keys, one at a time.
+    void refusedTextIsCorrectedInPlace_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("backspaces");  // from the end, after End
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("stray letter") << "1025x" << kInvalid << 1 << "1025";
+        QTest::newRow("decimal comma")
+            << "1,5"
+            << "1,5 is not a number here: type a decimal point, as in 1.5." << 2 << "1";
+        QTest::newRow("minus sign") << "-1000" << kInvalid << -1 << "1000";  // Home, Delete
+    }
+    void refusedTextIsCorrectedInPlace() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(int, backspaces);
+        QFETCH(QString, corrected);
+        open();
+        QLineEdit* density = edit("edtAguaDens");
+        QCOMPARE(QApplication::focusWidget(), density);
+        QTest::keyClick(density, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : typed) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(messages(), QStringList{message});
+        QCOMPARE(QApplication::focusWidget(), density);
+        QCOMPARE(density->text(), typed);
+        QCOMPARE(density->selectedText(), typed);
+        if (backspaces >= 0) {
+            QTest::keyClick(density, Qt::Key_End);
+            for (int k = 0; k < backspaces; ++k) QTest::keyClick(density, Qt::Key_Backspace);
+        } else {
+            QTest::keyClick(density, Qt::Key_Home);
+            QTest::keyClick(density, Qt::Key_Delete);
+        }
+        QCOMPARE(density->text(), corrected);
+        QTest::keyClick(density, Qt::Key_Tab);
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(QApplication::focusWidget(), edit("edtAguaTemp"));
+        QCOMPARE(density->text(), corrected);
+    }
+
     // A refused box keeps the focus against a click elsewhere, delivered straight to the widget
     // or through the window as the platform does.
     void refusalStopsTheClick_data() {
@@ -462,10 +506,11 @@ private Q_SLOTS:
         QCOMPARE(messages(), QStringList{kInvalid});
         QCOMPARE(current(), 0);
         QCOMPARE(QApplication::focusWidget(), edit("edtFlujCaud"));
-        QCOMPARE(edit("edtFlujCaud")->text(), QString());
+        QCOMPARE(edit("edtFlujCaud")->selectedText(), QString("abc"));
 
-        // A click on a button does not press it.
+        // A click on a button does not press it. The selected text is replaced by typing.
         QTest::keyClicks(edit("edtFlujCaud"), "1,5");
+        QCOMPARE(edit("edtFlujCaud")->text(), QString("1,5"));
         clickWidget(get("btnN0"), get("btnN0")->rect().center(), platform);
         QCOMPARE(messages().size(), 2);
         QVERIFY(!get("rg0")->isVisible());
@@ -476,6 +521,7 @@ private Q_SLOTS:
         clickWidget(edit("edtAguaTemp"), QPoint(5, 5), platform);
         QCOMPARE(messages().size(), 3);
         QCOMPARE(QApplication::focusWidget(), edit("edtFlujCaud"));
+        QCOMPARE(edit("edtFlujCaud")->selectedText(), QString("1,5"));
 
         // A click on the roughness option does not choose it.
         click("rbAltuRugoCauc", platform);
@@ -916,8 +962,8 @@ private Q_SLOTS:
         QCOMPARE(m_modal->informativeTexts,
                  QStringList{caption + " " + unit + ": " +
                              QString::fromStdString(taldor::AcceptedValuesText(b))});
-        // Still emptied, and the focus stays.
-        QCOMPARE(edit("edt" + stem)->text(), QString());
+        // The text stays, selected, and so does the focus.
+        QCOMPARE(edit("edt" + stem)->selectedText(), QString("-1000"));
         QCOMPARE(QApplication::focusWidget(), edit("edt" + stem));
     }
 
