@@ -45,6 +45,45 @@
     </message>
 </context>
 <context>
+    <name>CalculationKeeper</name>
+    <message>
+        <source>The calculation cannot be saved: %1
+
+Export it to a case file instead?</source>
+        <translation>El cálculo no se puede guardar: %1
+
+¿Exportarlo a un archivo de caso en su lugar?</translation>
+    </message>
+    <message>
+        <source>The calculation could not be saved in the library %1: %2. The library keeps its earlier content; this window keeps the calculation, not saved.</source>
+        <translation>El cálculo no se pudo guardar en la biblioteca %1: %2. La biblioteca conserva su contenido anterior; esta ventana conserva el cálculo, sin guardar.</translation>
+    </message>
+    <message>
+        <source>someone else</source>
+        <translation>otra persona</translation>
+    </message>
+    <message>
+        <source>The calculation &quot;%1&quot; was saved by %2 on %3, after this window opened it. Saving now would undo that save.</source>
+        <translation>El cálculo &quot;%1&quot; fue guardado por %2 el %3, después de que esta ventana lo abriera. Guardar ahora desharía ese guardado.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this window&apos;s calculation, save this window&apos;s calculation as a new one, or cancel and keep both as they are?</source>
+        <translation>¿Sobrescribirlo con el cálculo de esta ventana, guardar el cálculo de esta ventana como uno nuevo, o cancelar y dejar ambos como están?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save as &amp;new</source>
+        <translation>Guardar como &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>The calculation &quot;%1&quot; is no longer in the library %2: someone deleted it after this window opened it. Save this window&apos;s calculation as a new one?</source>
+        <translation>El cálculo &quot;%1&quot; ya no está en la biblioteca %2: alguien lo borró después de que esta ventana lo abriera. ¿Guardar el cálculo de esta ventana como uno nuevo?</translation>
+    </message>
+</context>
+<context>
     <name>Crossing</name>
     <message>
         <source>pier %1</source>
