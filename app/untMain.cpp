@@ -336,6 +336,17 @@ void TMainForm::openLibrary(const QString& path) {
 }
 
 TfrmProbTipo* TMainForm::openRecord(const taldor::library::CaseRecord& record) {
+    // One window per saved calculation: a second one would save over the first's work. The one
+    // open comes forward instead, as it stands.
+    if (record.id != 0) {
+        for (QMdiSubWindow* sub : OpenSubWindows(m_workspace)) {
+            auto* open = qobject_cast<TfrmProbTipo*>(sub->widget());
+            if (!open || open->libraryId() != record.id) continue;
+            if (sub->isMinimized()) sub->showNormal();
+            m_workspace->setActiveSubWindow(sub);
+            return open;
+        }
+    }
     auto* window = new TfrmProbTipo(this);
     addChild(window, kCalculationFlags);
     window->loadRecord(record);

@@ -43,7 +43,8 @@ public:
     // Uses the library file at `path` (created when missing). A library that cannot be used is
     // reported, naming the file, and the program goes on without one; a newer one is read-only.
     void openLibrary(const QString& path);
-    // A new calculation window showing a saved calculation.
+    // A new calculation window showing a saved calculation; when a window already shows it,
+    // that window, brought forward.
     TfrmProbTipo* openRecord(const taldor::library::CaseRecord& record);
 
     // Handlers of the frame's actions and menu items.

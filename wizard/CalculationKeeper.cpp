@@ -1,12 +1,16 @@
 #include "wizard/CalculationKeeper.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 
 #include "casefile/CaseFile.h"
@@ -138,6 +142,7 @@ void CalculationKeeper::loadRecord(const library::CaseRecord& record) {
         return;
     }
     m_libraryId = record.id;
+    m_version = record.version;
     m_name = record.name;
     m_observations = record.observations;
     m_study.keep(c.study);
@@ -146,6 +151,7 @@ void CalculationKeeper::loadRecord(const library::CaseRecord& record) {
 
 void CalculationKeeper::loadCase(const casefile::CaseInput& c) {
     m_libraryId = 0;
+    m_version = 0;
     m_name = c.name ? Text(*c.name) : QString();
     m_observations = c.observations ? Text(*c.observations) : QString();
     m_study.keep(c.study);
@@ -155,52 +161,139 @@ void CalculationKeeper::loadCase(const casefile::CaseInput& c) {
     updateModified();
 }
 
-bool CalculationKeeper::save(bool asNew) {
-    library::CaseLibrary* library = m_frame ? m_frame->caseLibrary() : nullptr;
-    if (!library || !library->writable()) {
-        ui::Information(
-            m_window, library ? library->problem()
-                              : Tr(QT_TRANSLATE_NOOP("CalculationKeeper",
-                                                     "No library of calculations is in use: the "
-                                                     "calculation cannot be saved. Export it to a "
-                                                     "file instead.")));
+// A library that cannot take the save: no library, or one opened read-only. The calculation
+// can still be written to a case file.
+bool CalculationKeeper::refuseSave(library::CaseLibrary* library) {
+    if (!library) {
+        ui::Information(m_window,
+                        Tr(QT_TRANSLATE_NOOP("CalculationKeeper",
+                                             "No library of calculations is in use: the "
+                                             "calculation cannot be saved. Export it to a "
+                                             "file instead.")));
         return false;
     }
-    QString name = m_name;
-    if (asNew || m_libraryId == 0) {
-        QInputDialog prompt(m_window);
-        prompt.setObjectName(QStringLiteral("dlgNombre"));
-        prompt.setWindowTitle(Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "Save calculation")));
-        prompt.setLabelText(Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "Name of the calculation:")));
-        prompt.setTextValue(m_name);
-        if (ui::ExecDialog(&prompt) != QDialog::Accepted) return false;
-        name = prompt.textValue().trimmed();
-        if (name.isEmpty()) return false;
-    }
+    const QString text =
+        QCoreApplication::translate("CalculationKeeper",
+                                    "The calculation cannot be saved: %1\n\nExport it to a case "
+                                    "file instead?")
+            .arg(library->problem());
+    if (ui::Ask(m_window, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                QMessageBox::No) == QMessageBox::Yes)
+        exportFile();
+    return false;
+}
+
+// The server or the file could not take the save: the library names itself and the reason.
+// Nothing of the save was kept, and the next operation on the library connects again.
+void CalculationKeeper::tellFailure(const library::CaseLibrary& library, const QString& error) {
+    ui::Information(m_window,
+                    QCoreApplication::translate(
+                        "CalculationKeeper",
+                        "The calculation could not be saved in the library %1: %2. The library "
+                        "keeps its earlier content; this window keeps the calculation, not saved.")
+                        .arg(library.displayName(), error));
+}
+
+// A new row under a name asked for, proposing the calculation's own.
+bool CalculationKeeper::saveNew(library::CaseLibrary& library) {
+    QInputDialog prompt(m_window);
+    prompt.setObjectName(QStringLiteral("dlgNombre"));
+    prompt.setWindowTitle(Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "Save calculation")));
+    prompt.setLabelText(Tr(QT_TRANSLATE_NOOP("CalculationKeeper", "Name of the calculation:")));
+    prompt.setTextValue(m_name);
+    if (ui::ExecDialog(&prompt) != QDialog::Accepted) return false;
+    const QString name = prompt.textValue().trimmed();
+    if (name.isEmpty()) return false;
     library::CaseRecord record =
         library::RecordOfWindow(*m_wizard, m_view, name, m_observations, m_study.settings());
     QString error;
-    bool ok;
-    if (asNew || m_libraryId == 0) {
-        ok = library->insert(record, &error);
-    } else {
-        record.id = m_libraryId;
-        // Saves over the row whatever was saved into it meanwhile, as before row versions; the
-        // window asks first once it keeps the version it read (library->update()).
-        const taldor::library::SaveResult saved = library->overwrite(record);
-        ok = saved.saved();
-        error = saved.error;
-    }
-    if (!ok) {
-        ui::Information(
-            m_window, Tr(QT_TRANSLATE_NOOP("CalculationKeeper",
-                                           "The calculation could not be saved in the library %1: "
-                                           "%2. The library keeps its earlier content."))
-                          .arg(QDir::toNativeSeparators(library->path()), error));
+    if (!library.insert(record, &error)) {
+        tellFailure(library, error);
         return false;
     }
     m_libraryId = record.id;
+    m_version = record.version;
     m_name = name;
+    markSaved();
+    return true;
+}
+
+// Someone else saved the row since this window read it: who, when, and what to do with it.
+CalculationKeeper::ConflictChoice CalculationKeeper::askConflict(
+    const library::CaseRecord& current) {
+    const QString who = current.savedBy.isEmpty()
+                            ? QCoreApplication::translate("CalculationKeeper", "someone else")
+                            : current.savedBy;
+    const QDateTime when = current.modified.isValid()
+                               ? current.modified
+                               : QDateTime::fromString(current.modifiedText, Qt::ISODateWithMs);
+    QMessageBox box(
+        QMessageBox::Warning, QApplication::applicationName(),
+        QCoreApplication::translate(
+            "CalculationKeeper",
+            "The calculation \"%1\" was saved by %2 on %3, after this window opened "
+            "it. Saving now would undo that save.")
+            .arg(current.name, who,
+                 QLocale::c().toString(when.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"))),
+        QMessageBox::NoButton, m_window);
+    box.setObjectName(QStringLiteral("msgConflict"));
+    box.setInformativeText(QCoreApplication::translate(
+        "CalculationKeeper",
+        "Overwrite it with this window's calculation, save this window's calculation as a new "
+        "one, or cancel and keep both as they are?"));
+    QPushButton* overwrite = box.addButton(
+        QCoreApplication::translate("CalculationKeeper", "&Overwrite"), QMessageBox::AcceptRole);
+    overwrite->setObjectName(QStringLiteral("btnSobrescribir"));
+    QPushButton* asNew = box.addButton(
+        QCoreApplication::translate("CalculationKeeper", "Save as &new"), QMessageBox::AcceptRole);
+    asNew->setObjectName(QStringLiteral("btnGuardarNuevo"));
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setObjectName(QStringLiteral("btnCancelar"));
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    ui::ExecDialog(&box);
+    if (box.clickedButton() == overwrite) return ConflictChoice::Overwrite;
+    if (box.clickedButton() == asNew) return ConflictChoice::SaveAsNew;
+    return ConflictChoice::Cancel;
+}
+
+bool CalculationKeeper::save(bool asNew) {
+    library::CaseLibrary* library = m_frame ? m_frame->caseLibrary() : nullptr;
+    if (!library || !library->writable()) return refuseSave(library);
+    if (asNew || m_libraryId == 0) return saveNew(*library);
+    library::CaseRecord record =
+        library::RecordOfWindow(*m_wizard, m_view, m_name, m_observations, m_study.settings());
+    record.id = m_libraryId;
+    record.version = m_version;
+    library::SaveResult saved = library->update(record);
+    if (saved.status == library::SaveStatus::Conflict) {
+        switch (askConflict(saved.current)) {
+            case ConflictChoice::Overwrite:
+                saved = library->overwrite(record);
+                break;
+            case ConflictChoice::SaveAsNew:
+                return saveNew(*library);
+            case ConflictChoice::Cancel:
+                return false;
+        }
+    }
+    if (saved.status == library::SaveStatus::Missing) {
+        const QString text =
+            QCoreApplication::translate("CalculationKeeper",
+                                        "The calculation \"%1\" is no longer in the library %2: "
+                                        "someone deleted it after this window opened it. Save "
+                                        "this window's calculation as a new one?")
+                .arg(m_name, library->displayName());
+        if (ui::Ask(m_window, text, QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save,
+                    QMessageBox::Cancel) == QMessageBox::Save)
+            return saveNew(*library);
+        return false;
+    }
+    if (!saved.saved()) {
+        tellFailure(*library, saved.error);
+        return false;
+    }
+    m_version = record.version;
     markSaved();
     return true;
 }

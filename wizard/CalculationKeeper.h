@@ -18,8 +18,9 @@ struct CaseInput;
 }
 
 namespace taldor::library {
+class CaseLibrary;
 struct CaseRecord;
-}
+}  // namespace taldor::library
 
 namespace taldor::ui {
 class FrameServices;
@@ -42,6 +43,9 @@ public:
 
     // The library row (0 before the first save), the name and the observations.
     qint64 libraryId() const { return m_libraryId; }
+    // The row's version as this window read or last saved it: a save over a row that someone
+    // else saved since then asks first.
+    qint64 libraryVersion() const { return m_version; }
     const QString& name() const { return m_name; }
     const QString& observations() const { return m_observations; }
     // Observations given in the report's dialog.
@@ -63,7 +67,10 @@ public:
     void loadCase(const casefile::CaseInput& c);
 
     // Saves into the library: into the calculation's own row, or (`asNew`, or never saved) into
-    // a new row under a name asked for. Returns whether the library now holds the calculation.
+    // a new row under a name asked for. A row that someone else saved since this window read it
+    // is never saved over silently: the user chooses to overwrite it, to save a new calculation
+    // or to cancel; a row deleted meanwhile is offered to be saved as a new one. Returns whether
+    // the library now holds the calculation; when not, the window stays marked unsaved.
     bool save(bool asNew);
     // Writes the calculation to a case file chosen in a dialog.
     void exportFile();
@@ -78,6 +85,11 @@ private:
     QString snapshot() const;
     void markSaved();
     void replay(const casefile::CaseInput& c);
+    bool saveNew(library::CaseLibrary& library);
+    bool refuseSave(library::CaseLibrary* library);
+    void tellFailure(const library::CaseLibrary& library, const QString& error);
+    enum class ConflictChoice { Overwrite, SaveAsNew, Cancel };
+    ConflictChoice askConflict(const library::CaseRecord& current);
 
     QWidget* m_window;
     ui::FrameServices* m_frame;
@@ -87,6 +99,7 @@ private:
     ProblemWizard* m_wizard = nullptr;
 
     qint64 m_libraryId = 0;
+    qint64 m_version = 0;
     QString m_name;
     QString m_observations;
     QString m_savedSnapshot;

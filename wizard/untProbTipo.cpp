@@ -91,6 +91,10 @@ qint64 TfrmProbTipo::libraryId() const {
     return m_keeper->libraryId();
 }
 
+qint64 TfrmProbTipo::libraryVersion() const {
+    return m_keeper->libraryVersion();
+}
+
 const QString& TfrmProbTipo::calculationName() const {
     return m_keeper->name();
 }

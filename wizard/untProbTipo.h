@@ -49,6 +49,8 @@ public:
 
     // The calculation as kept: its library row (0 before its first save), name and observations.
     qint64 libraryId() const;
+    // The version of that row as this window read or last saved it.
+    qint64 libraryVersion() const;
     const QString& calculationName() const;
     const QString& observations() const;
     // Whether the window holds changes since it was created, opened or last saved.

@@ -252,12 +252,198 @@ private Q_SLOTS:
         calculate(22);
         m_reply["name"] = QStringLiteral("x");
         messages().clear();
+        m_asked.clear();
+        // Saving is refused with the reason, and an export to a case file offered: declined,
+        // then taken.
+        m_reply["question"] = QStringLiteral("No");
         QVERIFY(!m_w->mmiFileSaveClick());
-        QCOMPARE(messages().size(), 1);
+        QCOMPARE(m_asked, QStringList{"msgQuestion"});
+        QVERIFY2(m_lastQuestion.contains(path) && m_lastQuestion.contains("read-only") &&
+                     m_lastQuestion.contains("Export it to a case file"),
+                 qPrintable(m_lastQuestion));
+        QVERIFY(messages().isEmpty());
+        QVERIFY(m_w->windowTitle().endsWith(" *"));
+        const QString exported = m_dir.filePath(QStringLiteral("refused.taldor.json"));
+        m_reply["question"] = QStringLiteral("Yes");
+        m_reply["file"] = exported;
+        QVERIFY(!m_w->mmiFileSaveClick());
+        QVERIFY(QFile::exists(exported));
         QVERIFY(m_w->windowTitle().endsWith(" *"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
         m_reply["question"] = QStringLiteral("Discard");
+    }
+
+    // Another program saves the calculation this window opened: this window's save asks, and
+    // each answer does what it says. After an overwrite the window saves silently again.
+    void saveOverAnotherSaveAsks_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("overwrite") << QStringLiteral("btnSobrescribir");
+        QTest::newRow("save as new") << QStringLiteral("btnGuardarNuevo");
+        QTest::newRow("cancel") << QStringLiteral("btnCancelar");
+    }
+    void saveOverAnotherSaveAsks() {
+        QFETCH(QString, choice);
+        calculate(22);
+        m_reply["name"] = QStringLiteral("Pila");
+        QVERIFY(m_w->mmiFileSaveClick());
+        TfrmProbTipo* mine = m_w;
+        taldor::library::CaseLibrary* library = m_frame->caseLibrary();
+
+        // The other program: its own frame on the same library file, the calculation opened,
+        // changed and saved.
+        auto other = std::make_unique<TMainForm>();
+        other->show();
+        QVERIFY(QTest::qWaitForWindowExposed(other.get()));
+        other->openLibrary(m_path);
+        m_w = other->openRecord(*other->caseLibrary()->load(1));
+        QCOMPARE(m_w->libraryVersion(), qint64(1));
+        type("edtFlujCaud", "2600");
+        pressTab();
+        m_asked.clear();
+        QVERIFY(m_w->mmiFileSaveClick());
+        QVERIFY(!m_asked.contains("msgConflict"));
+        QCOMPARE(library->load(1)->version, qint64(2));
+        other.reset();
+
+        m_w = mine;
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+        type("edtFlujCaud", "2500");
+        pressTab();
+        m_reply["conflict"] = choice;
+        m_reply["name"] = QStringLiteral("Pila bis");
+        m_asked.clear();
+        const bool saved = m_w->mmiFileSaveClick();
+        QCOMPARE(m_asked.count("msgConflict"), 1);
+        QVERIFY2(m_lastQuestion.contains("\"Pila\"") && m_lastQuestion.contains(library->user()),
+                 qPrintable(m_lastQuestion));
+        const auto row1 = library->load(1);
+        if (choice == "btnSobrescribir") {
+            QVERIFY(saved);
+            QVERIFY(row1->caseJson.contains("\"edtFlujCaud\":\"2500\""));
+            QCOMPARE(row1->version, qint64(3));
+            QVERIFY(!m_w->windowTitle().endsWith(" *"));
+            type("edtFlujCaud", "2400");
+            pressTab();
+            m_asked.clear();
+            QVERIFY(m_w->mmiFileSaveClick());
+            QVERIFY(!m_asked.contains("msgConflict"));
+            QCOMPARE(library->load(1)->version, qint64(4));
+        } else if (choice == "btnGuardarNuevo") {
+            QVERIFY(saved);
+            QCOMPARE(library->list()->size(), std::size_t(2));
+            QVERIFY(row1->caseJson.contains("\"edtFlujCaud\":\"2600\""));
+            QVERIFY(m_w->libraryId() != 1);
+            const auto mineSaved = library->load(m_w->libraryId());
+            QCOMPARE(mineSaved->name, QStringLiteral("Pila bis"));
+            QVERIFY(mineSaved->caseJson.contains("\"edtFlujCaud\":\"2500\""));
+            QCOMPARE(m_w->windowTitle(), "Pila bis - Calculation for a specific problem");
+        } else {
+            QVERIFY(!saved);
+            QVERIFY(row1->caseJson.contains("\"edtFlujCaud\":\"2600\""));
+            QCOMPARE(row1->version, qint64(2));
+            QCOMPARE(library->list()->size(), std::size_t(1));
+            QVERIFY(m_w->windowTitle().endsWith(" *"));
+            m_reply["question"] = QStringLiteral("Discard");
+        }
+    }
+
+    // A calculation deleted by someone else after it was opened is offered to be saved as a
+    // new one; declined, the window keeps it unsaved.
+    void saveOfADeletedCalculationOffersANewOne() {
+        calculate(22);
+        m_reply["name"] = QStringLiteral("Pila");
+        QVERIFY(m_w->mmiFileSaveClick());
+        {
+            taldor::library::CaseLibrary other(m_path);
+            QVERIFY(other.remove({1}));
+        }
+        type("edtFlujCaud", "2500");
+        pressTab();
+        m_reply["question"] = QStringLiteral("Cancel");
+        m_asked.clear();
+        QVERIFY(!m_w->mmiFileSaveClick());
+        QCOMPARE(m_asked, QStringList{"msgQuestion"});
+        QVERIFY2(m_lastQuestion.contains("\"Pila\" is no longer in the library"),
+                 qPrintable(m_lastQuestion));
+        QVERIFY(m_w->windowTitle().endsWith(" *"));
+        QVERIFY(m_frame->caseLibrary()->list()->empty());
+
+        m_reply["question"] = QStringLiteral("Save");
+        m_reply["name"] = QStringLiteral("Pila otra vez");
+        QVERIFY(m_w->mmiFileSaveClick());
+        const auto rows = *m_frame->caseLibrary()->list();
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(rows[0].name, QStringLiteral("Pila otra vez"));
+        QCOMPARE(rows[0].id, m_w->libraryId());
+        QVERIFY(!m_w->windowTitle().endsWith(" *"));
+    }
+
+    // A library that cannot take the save at the moment (another program holds the file
+    // locked): a message naming the library and the reason, the window stays unsaved, and the
+    // next save, once the lock is gone, goes through without a question.
+    void failedSaveKeepsTheCalculationUnsaved() {
+        calculate(31);
+        m_reply["name"] = QStringLiteral("Alcantarilla");
+        QVERIFY(m_w->mmiFileSaveClick());
+        type("edtFlujCaud", "2500");
+        pressTab();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "locker");
+            db.setDatabaseName(m_path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            messages().clear();
+            QVERIFY(!m_w->mmiFileSaveClick());
+            QVERIFY(q.exec("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase("locker");
+        QCOMPARE(messages().size(), 1);
+        QVERIFY2(messages()[0].contains(QDir::toNativeSeparators(m_path)) &&
+                     messages()[0].contains("locked"),
+                 qPrintable(messages()[0]));
+        QVERIFY(m_w->windowTitle().endsWith(" *"));
+        QVERIFY(!m_frame->caseLibrary()->load(1)->caseJson.contains("\"edtFlujCaud\":\"2500\""));
+        m_asked.clear();
+        QVERIFY(m_w->mmiFileSaveClick());
+        QVERIFY(m_asked.isEmpty());
+        QVERIFY(m_frame->caseLibrary()->load(1)->caseJson.contains("\"edtFlujCaud\":\"2500\""));
+        QVERIFY(!m_w->windowTitle().endsWith(" *"));
+    }
+
+    // Opening a calculation already open brings its window forward, restored if minimised,
+    // rather than a second window that would save over the first.
+    void openingAnOpenCalculationBringsItsWindowForward() {
+        calculate(22);
+        m_reply["name"] = QStringLiteral("Pila");
+        QVERIFY(m_w->mmiFileSaveClick());
+        TfrmProbTipo* pila = m_w;
+        QMdiSubWindow* sub = m_area->activeSubWindow();
+        calculate(31);
+        m_reply["name"] = QStringLiteral("Alcantarilla");
+        QVERIFY(m_w->mmiFileSaveClick());
+        sub->showMinimized();
+        m_area->setActiveSubWindow(m_area->subWindowList(QMdiArea::CreationOrder).last());
+        QCOMPARE(m_area->activeSubWindow()->widget(), m_w.data());
+
+        m_reply["open"] = QStringLiteral("Pila");
+        m_frame->FileOpen1Execute();
+        Settle();
+        QCOMPARE(OpenWindows().size(), 2);
+        QCOMPARE(m_area->activeSubWindow(), sub);
+        QVERIFY(!sub->isMinimized());
+        QCOMPARE(pila->libraryId(), qint64(1));
+
+        // Closed, it opens again in a window of its own.
+        sub->close();
+        Settle();
+        QCOMPARE(OpenWindows().size(), 1);
+        m_frame->FileOpen1Execute();
+        Settle();
+        QCOMPARE(OpenWindows().size(), 2);
+        QCOMPARE(OpenWindows().last()->libraryId(), qint64(1));
     }
 
     // A damaged library: a message naming it, and the program goes on without one.
@@ -494,11 +680,19 @@ private:
     int answer(QDialog* dialog) {
         const QString name = dialog->objectName();
         m_asked << name;
+        if (name == QLatin1String("msgConflict")) {
+            m_lastQuestion = static_cast<QMessageBox*>(dialog)->text();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(m_reply.value("conflict")),
+                              Qt::LeftButton);
+            return dialog->result();
+        }
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
             m_lastQuestion = box->text();
             const QString reply = m_reply.value("question");
             QAbstractButton* button = box->button(reply == "Save"      ? QMessageBox::Save
                                                   : reply == "Discard" ? QMessageBox::Discard
+                                                  : reply == "Yes"     ? QMessageBox::Yes
+                                                  : reply == "No"      ? QMessageBox::No
                                                                        : QMessageBox::Cancel);
             QTest::mouseClick(button, Qt::LeftButton);
             return dialog->result();
