@@ -67,10 +67,6 @@
         <translation>Nombre del cálculo:</translation>
     </message>
     <message>
-        <source>The calculation could not be saved in the library %1: %2. The library keeps its earlier content.</source>
-        <translation type="vanished">No se pudo guardar el cálculo en la biblioteca %1: %2. La biblioteca conserva su contenido anterior.</translation>
-    </message>
-    <message>
         <source>Export calculation</source>
         <translation>Exportar cálculo</translation>
     </message>

@@ -23,7 +23,7 @@ RULES = {
     "reference": ({"compute", "ui", "reference"}, True),
     "output": ({"compute", "ui", "output"}, True),
     "wizard": ({"compute", "casefile", "library", "output", "reference", "ui", "wizard"}, True),
-    "app": ({"compute", "casefile", "library", "output", "reference", "ui", "wizard", "app"},
+    "app": ({"compute", "casefile", "i18n", "library", "output", "reference", "ui", "wizard", "app"},
             True),
 }
 PROJECT = set(RULES) | {"bench", "tests"}
