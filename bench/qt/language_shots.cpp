@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         TMainForm frame;  // its intro window is shot as a dialog
         frame.resize(1280, 900);
         frame.show();
-        QTest::qWaitForWindowExposed(&frame);
+        if (!QTest::qWaitForWindowExposed(&frame)) std::fprintf(stderr, "frame not shown\n");
         modal.prefix = language;
         frame.fileNew();
         auto* window = qobject_cast<TfrmProbTipo*>(
@@ -133,12 +133,13 @@ int main(int argc, char** argv) {
             for (int i = 0; i < tabs->count(); ++i) {
                 tabs->setCurrentIndex(i);
                 Click(study, QStringLiteral("btnStudyRun"));
-                QTest::qWaitFor(
+                const bool ran = QTest::qWaitFor(
                     [study] {
                         return study->findChild<QAbstractButton*>(QStringLiteral("btnStudyRun"))
                             ->isEnabled();
                     },
                     20000);
+                if (!ran) std::fprintf(stderr, "study %d did not end\n", i);
                 Save(study, language + QStringLiteral("_study_%1").arg(i));
             }
             study->close();

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The processor time of this thread, which a machine loaded by other work does not stretch.
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -176,11 +184,14 @@ int main(int argc, char* argv[]) {
         taldor::testing::Click(window, QStringLiteral("btnN3"));
     }
     std::vector<double> switches;
+    std::vector<double> switchesCpu;
     for (int i = 0; i < 2 * repetitions; ++i) {
+        const double cpu = ThreadMilliseconds();
         const Clock::time_point start = Clock::now();
         taldor::app::UseLanguage(i % 2 == 0 ? QStringLiteral("es") : QStringLiteral("en"), false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         switches.push_back(MillisecondsSince(start));
+        switchesCpu.push_back(ThreadMilliseconds() - cpu);
         QCoreApplication::processEvents();
     }
     frame.reset();
@@ -189,6 +200,7 @@ int main(int argc, char* argv[]) {
     const Summary startup = Summarise(startups);
     const Summary spanishStartup = Summarise(spanishStartups);
     const Summary switching = Summarise(switches);
+    const Summary switchingCpu = Summarise(switchesCpu);
     const Summary construction = Summarise(constructions);
     const Summary newWindow = Summarise(news);
     std::printf("platform: %s, repetitions: %d\n", qPrintable(QGuiApplication::platformName()),
@@ -209,7 +221,10 @@ int main(int argc, char* argv[]) {
         "%.2f times the English start-up\n",
         spanishStartup.median, spanishStartup.min, spanishStartup.max,
         spanishStartup.median / startup.median);
-    std::printf("language of ten calculation windows:    median %.2f ms (min %.2f, max %.2f)\n",
-                switching.median, switching.min, switching.max);
+    std::printf(
+        "language of ten calculation windows:    median %.2f ms (min %.2f, max %.2f); "
+        "processor time median %.2f ms (min %.2f, max %.2f)\n",
+        switching.median, switching.min, switching.max, switchingCpu.median, switchingCpu.min,
+        switchingCpu.max);
     return 0;
 }
