@@ -108,9 +108,11 @@ int main(int argc, char** argv) {
         // A refused value: the message, and the window with its box emptied.
         modal.prefix = language + QStringLiteral("_refusal");
         Type(window, QStringLiteral("edtAguaDens"), QStringLiteral("abc"));
-        PressTab();
+        Click(window, QStringLiteral("btnN0"));
+        // The message box took the focus from the frame; it comes back as after a click on it.
+        frame.activateWindow();
+        if (!QTest::qWaitForWindowActive(&frame)) std::fprintf(stderr, "frame not active\n");
         Type(window, QStringLiteral("edtAguaDens"), QStringLiteral("1000"));
-        PressTab();
         modal.prefix = language;
         Follow(window, RoadTo(22));
         Save(&frame, language + QStringLiteral("_frame_complementary"));
