@@ -1842,7 +1842,7 @@
     </message>
     <message>
         <source>Maximum scour depth (m)</source>
-        <translation>Profundidad máxima de erosión (m)</translation>
+        <translation>Erosión máxima (m)</translation>
     </message>
 </context>
 <context>
