@@ -85,6 +85,12 @@ void Catalogue::installInApplication() {
 
 void Catalogue::removeFromApplication() {
     if (!m_installed) return;
+    // A catalogue kept for the whole run outlives the application, which took its translators
+    // with it.
+    if (!QCoreApplication::instance()) {
+        m_installed = false;
+        return;
+    }
     if (m_own) QCoreApplication::removeTranslator(m_own.get());
     if (m_qt) QCoreApplication::removeTranslator(m_qt.get());
     m_installed = false;

@@ -1874,7 +1874,7 @@ Export it to a case file instead?</source>
     </message>
     <message>
         <source>Maximum scour depth (m)</source>
-        <translation>Profundidad máxima de erosión (m)</translation>
+        <translation>Erosión máxima (m)</translation>
     </message>
 </context>
 <context>

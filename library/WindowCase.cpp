@@ -2,6 +2,7 @@
 
 #include "casefile/CaseFile.h"
 #include "compute/problems/Classification.h"
+#include "compute/problems/FormulaPanel.h"
 #include "compute/problems/ModelProblems.h"
 #include "compute/window/ProblemWizard.h"
 
@@ -21,9 +22,12 @@ CaseRecord RecordOfWindow(const ProblemWizard& wizard, const WizardView& view, c
                                                   s.ClasObst, s.ClasChor);
     if (wizard.tabVisible(Page::Problema) && wizard.results()) {
         r.code = wizard.results()->code;
+        // The formulae by their names as the core's table writes them, whatever the language of
+        // the window: the library keeps no text of a language.
+        const auto names = FormulaNames(r.code);
         for (int k = 0; k < kSlotCount; ++k) {
             const auto i = static_cast<std::size_t>(k);
-            r.formula[i] = QString::fromStdString(wizard.panel().slot[i].caption);
+            r.formula[i] = QString::fromLatin1(names[i] ? names[i] : kInactive);
             for (const ResultRow& row : wizard.results()->rows) {
                 if (row.depthSlot == k) r.depth[i] = QString::fromStdString(row.value);
             }

@@ -33,7 +33,7 @@ fail() {
   exit 1
 }
 
-for f in bin/taldor bin/taldor-calc bin/taldor-study share/man/man1/taldor.1.gz share/man/es/man1/taldor.1.gz \
+for f in bin/taldor bin/taldor-calc bin/taldor-study share/man/man1/taldor.1.gz share/man/es/man1/taldor.1.gz share/man/es/man1/taldor-study.1.gz \
   share/man/man1/taldor-calc.1.gz share/man/man1/taldor-study.1.gz \
   share/doc/taldor/copyright share/doc/taldor/changelog.gz \
   share/icons/hicolor/scalable/apps/*.svg share/icons/hicolor/48x48/apps/*.png \

@@ -458,12 +458,16 @@ void WizardPages::retranslate(const std::string& depthCaption) {
         if (info.box == Box::CaucCoefMannCauc) m_rbManning->setText(Text(help.caption));
         if (info.box == Box::AltuRugoCauc) m_rbHeight->setText(Text(help.caption));
         m_unit[Index(info.box)]->setText(Text(help.unit));
-        setBoxHelp(info.box, depth ? depthCaption : std::string());
+        showBoxHelp(info.box, help);
     }
 }
 
 void WizardPages::setBoxHelp(Box box, const std::string& caption) {
-    const QString tip = HelpToolTip(DescribeBox(box, caption));
+    showBoxHelp(box, DescribeBox(box, caption));
+}
+
+void WizardPages::showBoxHelp(Box box, const BoxHelp& help) {
+    const QString tip = HelpToolTip(help);
     m_edit[Index(box)]->setToolTip(tip);
     m_unit[Index(box)]->setToolTip(tip);
     QWidget* label = m_label[Index(box)];

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/window/BoxHelp.h"
 #include "compute/window/ProblemWizard.h"
 #include "ui/TextSetters.h"
 
@@ -101,6 +102,7 @@ private:
     void buildPanel(QWidget* page);
     void buildResultsPages(QWidget* window);
     void buildQuestions(QWidget* area);
+    void showBoxHelp(Box box, const BoxHelp& help);
 
     static std::size_t Index(Box b) { return static_cast<std::size_t>(b); }
     static std::size_t Index(Page p) { return static_cast<std::size_t>(p); }

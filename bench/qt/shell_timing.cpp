@@ -1,8 +1,11 @@
 // Timing of the application shell on the offscreen platform, run on demand:
 //   build/bin/taldor-shell-timing [repetitions]
 // Start-up: the application object, the frame window with its intro window (created, shown,
-// answered at once), and the frame shown and painted. "New": the calculation window created
-// and painted, each time with one more window open.
+// answered at once), and the frame shown and painted; in English (no catalogue) and in Spanish
+// (the catalogue loaded and installed first), in turns. "New": the calculation window created
+// and painted, each time with one more window open. The language: ten calculation windows on
+// their Results pages, switched to Spanish and back, until every window has shown its texts
+// again.
 
 #include <QAction>
 #include <QApplication>
@@ -17,17 +20,27 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
+#include "app/LanguageChoice.h"
 #include "app/untMain.h"
 #include "tests/support/QtTestGuards.h"
+#include "tests/support/WindowDriver.h"
 #include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The processor time of this thread, which a machine loaded by other work does not stretch.
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -114,22 +127,30 @@ int main(int argc, char* argv[]) {
     PaintWatch watch;
     application.installEventFilter(&watch);
 
-    // Start-up: the frame (with its intro window) until it is shown and painted.
+    // Start-up: the frame (with its intro window) until it is shown and painted; every other
+    // one in Spanish, its catalogue loaded and installed within the time.
     std::vector<double> startups;
     std::vector<double> constructions;
+    std::vector<double> spanishStartups;
     double firstStartupFromProcess = 0;
-    for (int i = 0; i < repetitions; ++i) {
+    for (int i = 0; i < 2 * repetitions; ++i) {
+        const bool spanish = i % 2 == 1;
         const Clock::time_point start = Clock::now();
+        if (spanish) taldor::app::UseLanguage(QStringLiteral("es"), false);
         auto frame = std::make_unique<TMainForm>();
         constructions.push_back(MillisecondsSince(start));
         watch.painted.clear();
         frame->show();
         ImmediateAnswer::WaitExposed(frame.get());
         WaitPainted(watch, {frame->statusBar(), frame->workspace()->viewport()});
-        startups.push_back(MillisecondsSince(start));
+        (spanish ? spanishStartups : startups).push_back(MillisecondsSince(start));
+        if (spanish) constructions.pop_back();
         if (i == 0) firstStartupFromProcess = MillisecondsSince(processStart);
         frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Back to a program without a catalogue for the next start.
+        if (spanish) taldor::app::UseLanguage(QStringLiteral("en"), false);
+        QCoreApplication::processEvents();
     }
 
     // "New": from the command to the calculation window painted, with 1, 2, ... windows open.
@@ -148,9 +169,38 @@ int main(int argc, char* argv[]) {
         news.push_back(MillisecondsSince(start));
     }
     frame.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The language of ten calculation windows on their Results pages (a bridge pier each),
+    // switched to Spanish and back: from the choice to every window's texts shown again.
+    frame = std::make_unique<TMainForm>();
+    frame->show();
+    ImmediateAnswer::WaitExposed(frame.get());
+    for (int i = 0; i < 10; ++i) {
+        frame->fileNew();
+        QWidget* window =
+            frame->workspace()->subWindowList(QMdiArea::CreationOrder).last()->widget();
+        taldor::testing::Follow(window, taldor::testing::RoadTo(22));
+        taldor::testing::Click(window, QStringLiteral("btnN3"));
+    }
+    std::vector<double> switches;
+    std::vector<double> switchesCpu;
+    for (int i = 0; i < 2 * repetitions; ++i) {
+        const double cpu = ThreadMilliseconds();
+        const Clock::time_point start = Clock::now();
+        taldor::app::UseLanguage(i % 2 == 0 ? QStringLiteral("es") : QStringLiteral("en"), false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        switches.push_back(MillisecondsSince(start));
+        switchesCpu.push_back(ThreadMilliseconds() - cpu);
+        QCoreApplication::processEvents();
+    }
+    frame.reset();
     taldor::ui::SetModalHandler(previous);
 
     const Summary startup = Summarise(startups);
+    const Summary spanishStartup = Summarise(spanishStartups);
+    const Summary switching = Summarise(switches);
+    const Summary switchingCpu = Summarise(switchesCpu);
     const Summary construction = Summarise(constructions);
     const Summary newWindow = Summarise(news);
     std::printf("platform: %s, repetitions: %d\n", qPrintable(QGuiApplication::platformName()),
@@ -166,5 +216,15 @@ int main(int argc, char* argv[]) {
         "min %.2f, max %.2f (window %d of %d: %.2f ms)\n",
         news.front(), newWindow.median, newWindow.min, newWindow.max, windows, windows,
         news.back());
+    std::printf(
+        "start-up in Spanish (median):           %8.2f ms (min %.2f, max %.2f), "
+        "%.2f times the English start-up\n",
+        spanishStartup.median, spanishStartup.min, spanishStartup.max,
+        spanishStartup.median / startup.median);
+    std::printf(
+        "language of ten calculation windows:    median %.2f ms (min %.2f, max %.2f); "
+        "processor time median %.2f ms (min %.2f, max %.2f)\n",
+        switching.median, switching.min, switching.max, switchingCpu.median, switchingCpu.min,
+        switchingCpu.max);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Screenshots of the calculation window, one PNG per page and problem code, to look at (run
-// under a display, e.g. xvfb-run). Usage: taldor-wizard-shots [OUTPUT_FOLDER]
+// under a display, e.g. xvfb-run). Usage: taldor-wizard-shots [OUTPUT_FOLDER [LANGUAGE]], the
+// language "en" (the default) or "es".
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/Catalogue.h"
 #include "tests/support/QtTestGuards.h"
 #include "tests/support/RecordingFrame.h"
 #include "tests/support/WindowDriver.h"
@@ -81,6 +83,14 @@ int main(int argc, char** argv) {
     taldor::testing::QuietPlatformNotices();
     g_folder = argc > 1 ? QString(argv[1]) : QString(".");
     QDir().mkpath(g_folder);
+    taldor::i18n::Catalogue catalogue;
+    QString error;
+    if (!catalogue.load(argc > 2 ? QString(argv[2]) : QStringLiteral("en"), &error)) {
+        qWarning("%s", qPrintable(error));
+        return 2;
+    }
+    catalogue.installInApplication();
+    taldor::i18n::AnswerCoreTextsFromApplication();
     using namespace taldor::testing;
 
     Shot("global", [](TfrmProbTipo&) {});

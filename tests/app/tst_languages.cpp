@@ -492,8 +492,7 @@ private Q_SLOTS:
             {"chrtGrafico", chartText(0), "Instantaneous scour depth",
              "Profundidad de erosión instantánea"},
             {"chrtGrafico", chartText(1), "Time (hrs)", "Tiempo (h)"},
-            {"chrtGrafico", chartText(2), "Maximum scour depth (m)",
-             "Profundidad máxima de erosión (m)"},
+            {"chrtGrafico", chartText(2), "Maximum scour depth (m)", "Erosión máxima (m)"},
             {"btnStudyRun", button, "Run", "Ejecutar"},
         };
         const auto widget = [this, study](const char* name) -> QWidget* {
