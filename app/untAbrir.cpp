@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/CaseListModel.h"
+#include "compute/problems/ModelProblems.h"
 #include "ui/Modal.h"
 
 using taldor::app::CaseFilterModel;
@@ -62,12 +63,8 @@ TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
     side->addWidget(btnAbrir);
     side->addWidget(btnCancelar);
     side->addSpacing(12);
-    const struct {
-        const char* name;
-        const char* caption;
-    } problems[] = {{"cbPVC", "PCV"}, {"cbPEs", "PDA"}, {"cbPPi", "PBP"}, {"cbPEn", "PSt"},
-                    {"cbPCZ", "PPJ"}, {"cbPAC", "PWC"}, {"cbPAG", "PNC"}};
-    for (const auto& problem : problems) {
+    // One filter box per entry of the descriptor table's list.
+    for (const taldor::FilterBox& problem : taldor::FilterBoxes()) {
         auto* box = new QCheckBox(this);
         box->setObjectName(QString::fromLatin1(problem.name));
         // The filter goes by the problem's code; the caption is its abbreviation in the

@@ -16,6 +16,7 @@
 #include "app/Hint.h"
 #include "app/SvgIcon.h"
 #include "app/untPict.h"
+#include "compute/problems/ModelProblems.h"
 
 namespace {
 
@@ -64,38 +65,6 @@ const PageText kPages[] = {
          "Once identified the dominant phenomenon, the calculation of the maximum scour depth is "
          "performed by assimilating the analyzed problem to a model problem, for which one or more "
          "formulae are available to estimate that depth.")},
-};
-
-struct PictureButton {
-    const char* name;
-    const char* windowClass;
-    void (TfrmProbDesc::*click)();
-};
-
-struct ModelProblemLine {
-    const char* text;
-    PictureButton buttons[2];
-};
-
-const ModelProblemLine kModelProblems[] = {
-    {QT_TRANSLATE_NOOP("Methodology", "Problem of the confined vortex (PCV)"),
-     {{"bbtnPictPVC1", "TfrmPictPVC1", &TfrmProbDesc::bbtnPictPVC1Click},
-      {"bbtnPictPVC2", "TfrmPictPVC2", &TfrmProbDesc::bbtnPictPVC2Click}}},
-    {QT_TRANSLATE_NOOP("Methodology", "Problem of the step (PSt)"),
-     {{"bbtnPictPEn", "TfrmPictPEn", &TfrmProbDesc::bbtnPictPEnClick}, {}}},
-    {QT_TRANSLATE_NOOP("Methodology", "Problem of the plunging jet (PPJ)"),
-     {{"bbtnPictPCZ", "TfrmPictPCZ", &TfrmProbDesc::bbtnPictPCZClick}, {}}},
-    {QT_TRANSLATE_NOOP("Methodology", "Problem of the wide culvert (PWC)"),
-     {{"BitBtn4", "TfrmPictPAC", &TfrmProbDesc::bbtnPictPACClick}, {}}},
-    {QT_TRANSLATE_NOOP("Methodology", "Problem of the spur dike/abutment (PDA)"),
-     {{"bbtnPictPEs1", "TfrmPictPEs1", &TfrmProbDesc::bbtnPictPEs1Click},
-      {"bbtnPictPEs2", "TfrmPictPES2", &TfrmProbDesc::bbtnPictPEs2Click}}},
-    {QT_TRANSLATE_NOOP("Methodology", "Problem of the protected spur dike/abutment (PPA)"),
-     {{"bbtnPictPEP", "TfrmPictPEP", &TfrmProbDesc::bbtnPictPEPClick}, {}}},
-    {QT_TRANSLATE_NOOP("Methodology", "Problem of the bridge pier (PBP)"),
-     {{"BitBtn7", "TfrmPictPPi", &TfrmProbDesc::bbtnPictPPiClick}, {}}},
-    {QT_TRANSLATE_NOOP("Methodology", "Problem of the narrow culvert (PNC)"),
-     {{"bbtnPictPAG", "TfrmPictPAG", &TfrmProbDesc::bbtnPictPAGClick}, {}}},
 };
 
 // The picture buttons show a thumbnail of the drawing they open.
@@ -157,24 +126,26 @@ void TfrmProbDesc::createPages() {
             grid->setHorizontalSpacing(8);
             grid->setVerticalSpacing(3);
             int row = 0;
-            for (const ModelProblemLine& line : kModelProblems) {
+            // One line per model problem of the descriptor table, with its pictures.
+            for (const taldor::DescriptionLine& line : taldor::DescriptionLines()) {
                 auto* problem = new QLabel(sheet);
                 m_texts.add([problem, text = line.text] { problem->setText(Methodology(text)); });
                 grid->addWidget(problem, row, 0, Qt::AlignVCenter);
                 int column = 1;
-                for (const PictureButton& button : line.buttons) {
-                    if (!button.name) continue;
+                for (const taldor::PictureButtonSpec& button : line.buttons) {
+                    const QString windowClass = QString::fromLatin1(button.windowClass);
                     const taldor::app::PictureSpec* spec =
-                        taldor::app::FindPictureSpec(QLatin1String(button.windowClass));
+                        taldor::app::FindPictureSpec(windowClass);
                     auto* tool = new QToolButton(sheet);
-                    tool->setObjectName(QString::fromLatin1(button.name));
+                    tool->setObjectName(QString::fromLatin1(button.button));
                     tool->setIcon(QIcon(
                         taldor::app::SvgPixmap(QString::fromLatin1(spec->resource), kThumbnail)));
                     tool->setIconSize(kThumbnail);
                     m_texts.add([tool, caption = spec->caption] {
                         tool->setToolTip(QCoreApplication::translate("Pictures", caption));
                     });
-                    connect(tool, &QToolButton::clicked, this, button.click);
+                    connect(tool, &QToolButton::clicked, this,
+                            [this, windowClass] { m_frame->openPicture(windowClass, this); });
                     grid->addWidget(tool, row, column++);
                 }
                 ++row;

@@ -47,8 +47,8 @@ QString ProblemAbbreviation(int code) {
 namespace taldor::library {
 
 QString FilterAbbreviation(int code) {
-    // The protected spur dike has no filter box of its own: it is listed with the spur dikes.
-    return code == kCodeProtectedSpurDike ? QStringLiteral("PDA") : ProblemAbbreviation(code);
+    const char* caption = FilterCaption(code);
+    return caption ? QString::fromLatin1(caption) : QString();
 }
 
 }  // namespace taldor::library

@@ -56,7 +56,7 @@ void RunCulvert(RoutineContext& ctx, const DepthFormula (&first)[3], GrainDepthF
         ctx.setTitle(3, kInactive);
     }
     const Real h = s.FlujTiraRest, U = s.FlujVeloMedi, Uc = s.OutpVeloCritEros;
-    if ((alpha * U).value() > Uc.value()) {
+    if (AmplifiedVelocityExceeds(alpha, U, Uc)) {
         s.TiemCara = TimeScaleA(h, s.SediDensRela, alpha, U, Uc);
         for (int k = 0; k < kSlotCount; ++k) {
             const double ze = SlotDepth(s, k);

@@ -90,6 +90,25 @@ Real RoutineContext::drawLiveBedCurve(int slot, Real ze, Real qs, Real p) {
     return last;
 }
 
+bool CalculateModelProblem(RoutineContext& ctx, const ModelProblem* problem, bool byHeight,
+                           const InputSource* input) {
+    ProblemState& s = ctx.state;
+    ComputeFundamentalsBeforeRoughness(s);
+    if (byHeight) {
+        if (input) ReadInto(s, *input, Box::AltuRugoCauc);
+        ManningFromRoughnessHeight(s);
+    } else if (input) {
+        ReadInto(s, *input, Box::CaucCoefMannCauc);
+    }
+    ComputeFundamentalsAfterRoughness(s);
+    if (!problem) return false;
+    if (problem->prepareFirst) problem->prepareFirst(s);
+    if (problem->prepareSecond) problem->prepareSecond(s);
+    ctx.showResults();
+    problem->routine(ctx);
+    return true;
+}
+
 CalcOutcome RunCalculation(ProblemState& s, const InputSource& input, const SlotLabels& labels,
                            ChartSeries& series, PageTabs& tabs, TitleLabel& title) {
     try {
@@ -105,27 +124,12 @@ CalcOutcome RunCalculation(ProblemState& s, const InputSource& input, const Slot
             }
         }
 
-        // 3. Fundamentals, with the bed roughness as chosen.
-        ComputeFundamentalsBeforeRoughness(s);
-        if (input.roughnessByHeight()) {
-            ReadInto(s, input, Box::AltuRugoCauc);
-            ManningFromRoughnessHeight(s);
-        } else {
-            ReadInto(s, input, Box::CaucCoefMannCauc);
-        }
-        ComputeFundamentalsAfterRoughness(s);
-
-        const ModelProblem* problem = descriptor ? descriptor->routine : nullptr;
-        if (!problem) return {CalcOutcome::Status::NoRoutine, {}, std::nullopt, {}};
-
-        // 4 and 5. Preparations of the model problem.
-        if (problem->prepareFirst) problem->prepareFirst(s);
-        if (problem->prepareSecond) problem->prepareSecond(s);
-
-        // 6. The routine, then the Results page with the problem's name.
-        tabs.setTabVisible(Page::Problema, true);
+        // 3 to 6. Fundamentals, preparations and the routine, then the Results page with the
+        // problem's name.
         RoutineContext ctx(s, labels, series, tabs);
-        problem->routine(ctx);
+        if (!CalculateModelProblem(ctx, descriptor ? descriptor->routine : nullptr,
+                                   input.roughnessByHeight(), &input))
+            return {CalcOutcome::Status::NoRoutine, {}, std::nullopt, {}};
         tabs.setActivePage(Page::Problema);
         title.setCaption(ModelProblemName(s.ProbCodi));
         return {};

@@ -102,6 +102,7 @@ public:
     // The live-bed curve of the confined vortex; returns its last depth.
     Real drawLiveBedCurve(int slot, Real ze, Real qs, Real p);
     void showGraphic() { m_tabs.setTabVisible(Page::Grafico, true); }
+    void showResults() { m_tabs.setTabVisible(Page::Problema, true); }
 
 private:
     const SlotLabels& m_labels;
@@ -109,6 +110,17 @@ private:
     PageTabs& m_tabs;
     Curves m_curves;
 };
+
+struct ModelProblem;
+
+// The sequence of every calculation once its inputs are in ctx.state: the fundamentals, with the
+// bed roughness as chosen, then the model problem's preparations and its routine, the Results tab
+// shown before the routine runs. `input` reads the chosen roughness box between the fundamentals
+// that come before it and those that need it; null when the box is already in the state. Returns
+// false, with the fundamentals computed, when there is no model problem. Throws what the
+// calculation throws (FloatingPointFault, InvalidBoxText).
+bool CalculateModelProblem(RoutineContext& ctx, const ModelProblem* problem, bool byHeight,
+                           const InputSource* input);
 
 // How a calculation ended.
 struct CalcOutcome {

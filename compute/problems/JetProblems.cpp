@@ -26,7 +26,7 @@ void RunStep(RoutineContext& ctx) {
     }
     for (int k = 1; k < kSlotCount; ++k) ctx.titleFromLabel(k);
     const Real h = s.FlujTiraRest, U = s.FlujVeloMedi, Uc = s.OutpVeloCritEros;
-    if ((alpha * U).value() > Uc.value() && h.value() < s.OutpErosMaxi1) {
+    if (AmplifiedVelocityExceeds(alpha, U, Uc) && h.value() < s.OutpErosMaxi1) {
         s.TiemCara = TimeScaleA(h, s.SediDensRela, alpha, U, Uc);
         if (ctx.active(0)) ctx.drawStandardCurve(0, s.OutpErosMaxi1);
     }
@@ -59,7 +59,7 @@ void RunPlungingJet(RoutineContext& ctx) {
     ctx.titleFromLabel(2);
     ctx.titleFromLabel(3);
     const Real h = s.FlujTiraRest, U = s.FlujVeloMedi, Uc = s.OutpVeloCritEros;
-    if ((alpha * U).value() > Uc.value()) {
+    if (AmplifiedVelocityExceeds(alpha, U, Uc)) {
         s.TiemCara = TimeScaleA(h, s.SediDensRela, alpha, U, Uc);
         const double depths[2] = {s.OutpErosMaxi1, s.OutpErosMaxi2};
         for (int k = 0; k < 2; ++k) {

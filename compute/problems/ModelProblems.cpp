@@ -1,5 +1,6 @@
 #include "compute/problems/ModelProblems.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "compute/problems/Classification.h"
@@ -7,8 +8,10 @@
 #include "compute/problems/JetProblems.h"
 #include "compute/problems/PierProblems.h"
 #include "compute/problems/SpurDikeProblems.h"
+#include "compute/problems/TimeEvolution.h"
 #include "compute/problems/Validity.h"
 #include "compute/problems/VortexProblems.h"
+#include "compute/text/Translate.h"
 
 namespace taldor {
 
@@ -30,7 +33,7 @@ using Evaluated = std::array<bool, kSlotCount>;
 // Time scale A of the jets and culverts: only while the amplified mean velocity exceeds the
 // critical erosion velocity, alpha U > Uc.
 bool TimeScaleAComputed(const PS& s, const Evaluated&) {
-    return s.FlujCoefAlfa * s.FlujVeloMedi > s.OutpVeloCritEros;
+    return AmplifiedVelocityExceeds(s.FlujCoefAlfa, s.FlujVeloMedi, s.OutpVeloCritEros);
 }
 // The step's also needs Bornmann & Julien's depth below the jump to exceed the flow depth.
 bool StepTimeScaleComputed(const PS& s, const Evaluated& slots) {
@@ -38,7 +41,7 @@ bool StepTimeScaleComputed(const PS& s, const Evaluated& slots) {
 }
 // Time scale B of the pier: while sqrt(2) U > Uc.
 bool PierTimeScaleComputed(const PS& s, const Evaluated&) {
-    return std::sqrt(2.0) * s.FlujVeloMedi > s.OutpVeloCritEros;
+    return PierVelocityExceeds(s.FlujVeloMedi, s.OutpVeloCritEros);
 }
 // Time scale C of the confined vortex and the spur dike: for a positive alpha.
 bool TimeScaleCComputed(const PS& s, const Evaluated&) {
@@ -135,11 +138,20 @@ ProblemDescriptor VortexJump() {
     // Either box of the page re-applies this rule, at whatever code the window is; the gate's
     // confined vortex (121) has the same rule and is served by it.
     p.ruleTriggers = {{Box::CaucPoro, true}, {Box::EstrCoefMannPlat, true}};
+    p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the confined vortex (PCV)");
+    p.descriptionOrder = 1;
+    p.pictureButton = "bbtnPictPVC1";
+    p.filterBox = "cbPVC";
+    p.filterOrder = 1;
     return p;
 }
 
 ProblemDescriptor VortexGate() {
-    return ConfinedVortex(kCodeVortexGate, "TfrmPictPVC2", kVortexGateProblem);
+    ProblemDescriptor p = ConfinedVortex(kCodeVortexGate, "TfrmPictPVC2", kVortexGateProblem);
+    p.describedWith = kCodeVortexJump;
+    p.pictureButton = "bbtnPictPVC2";
+    p.filteredWith = kCodeVortexJump;
+    return p;
 }
 
 // The jet behind a bottom jump whose protection is too short: Bornmann & Julien's depth, and
@@ -167,6 +179,11 @@ ProblemDescriptor JetProblem(std::int32_t code, const char* name, const char* bo
 ProblemDescriptor Step() {
     ProblemDescriptor p = JetProblem(kCodeStep, "Problem of the Step", "TfrmRangPEnBoJu");
     p.abbreviation = "PSt";
+    p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the step (PSt)");
+    p.descriptionOrder = 2;
+    p.pictureButton = "bbtnPictPEn";
+    p.filterBox = "cbPEn";
+    p.filterOrder = 4;
     // Bornmann & Julien's depth less the jump height.
     p.formulae[0].publishedForm =
         "ys = 1.8² · sin θj · Vj · q^0.6 · (sin φ / sin(φ + θj))^0.8 / (d90^0.4 · (2 Δ g)^0.8) − D";
@@ -182,6 +199,11 @@ ProblemDescriptor PlungingJet() {
     ProblemDescriptor p =
         JetProblem(kCodePlungingJet, "Problem of the Plunging Jet", "TfrmRangPCZBoJu");
     p.abbreviation = "PPJ";
+    p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the plunging jet (PPJ)");
+    p.descriptionOrder = 3;
+    p.pictureButton = "bbtnPictPCZ";
+    p.filterBox = "cbPCZ";
+    p.filterOrder = 5;
     // Fahlbusch does without the angle of repose.
     const std::vector<Box> fahlbusch{Box::SediDiam90N3, Box::FlujDifeCargRest,
                                      Box::FlujAnguChorSupeLibr};
@@ -203,6 +225,11 @@ ProblemDescriptor WideCulvert() {
     p.code = kCodeWideCulvert;
     p.name = "Problem of the Wide Culvert";
     p.abbreviation = "PWC";
+    p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the wide culvert (PWC)");
+    p.descriptionOrder = 4;
+    p.pictureButton = "BitBtn4";
+    p.filterBox = "cbPAC";
+    p.filterOrder = 6;
     p.formulae[0] = {"Qayoum",
                      {Box::FlujDifeCargRest, Box::SediDiam90N3},
                      {Box::SediDiam90N3, Box::FlujDifeCargRest},
@@ -257,6 +284,12 @@ ProblemDescriptor ProtectedSpurDike() {
     p.code = kCodeProtectedSpurDike;
     p.name = "Problem of the Protected Spur Dike/Abutment";
     p.abbreviation = "PPA";
+    p.descriptionLine =
+        TALDOR_TR_NOOP("Methodology", "Problem of the protected spur dike/abutment (PPA)");
+    p.descriptionOrder = 6;
+    p.pictureButton = "bbtnPictPEP";
+    // Listed with the spur dikes in the Open dialog.
+    p.filteredWith = kCodeSpurDike;
     p.formulae[0].name = "Dietz";
     p.formulae[0].publishedForm =
         "ys = h · (αD · U − Uc) / Uc, αD = 1 + exp(−0.1 L / h) · (12 m² + 1.75), 0 when negative";
@@ -279,6 +312,12 @@ ProblemDescriptor SpurDike() {
     p.code = kCodeSpurDike;
     p.name = "Problem of the Spur Dike/Abutment";
     p.abbreviation = "PDA";
+    p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the spur dike/abutment (PDA)");
+    p.descriptionOrder = 5;
+    p.pictureButton = "bbtnPictPEs1";
+    p.secondPictureButton = "bbtnPictPEs2";
+    p.filterBox = "cbPEs";
+    p.filterOrder = 2;
     const std::vector<Box> ahmad{Box::EstrFactCurv, Box::EstrFactFormKs, Box::EstrFactAngu,
                                  Box::EstrFactPoro};
     p.formulae[0] = {"Ahmad", ahmad, ahmad};
@@ -336,6 +375,11 @@ ProblemDescriptor BridgePier() {
     p.code = kCodeBridgePier;
     p.name = "Problem of the Bridge Pier";
     p.abbreviation = "PBP";
+    p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the bridge pier (PBP)");
+    p.descriptionOrder = 7;
+    p.pictureButton = "BitBtn7";
+    p.filterBox = "cbPPi";
+    p.filterOrder = 3;
     const std::vector<Box> factors{Box::EstrFactFormKs, Box::EstrFactGrup, Box::EstrAnguAtaq};
     const std::vector<Box> johnson{Box::SediDiam84N3, Box::EstrFactFormKs, Box::EstrFactGrup,
                                    Box::EstrAnguAtaq};
@@ -390,6 +434,11 @@ ProblemDescriptor NarrowCulvert() {
     p.code = kCodeNarrowCulvert;
     p.name = "Problem of the Narrow Culvert";
     p.abbreviation = "PNC";
+    p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the narrow culvert (PNC)");
+    p.descriptionOrder = 8;
+    p.pictureButton = "bbtnPictPAG";
+    p.filterBox = "cbPAG";
+    p.filterOrder = 7;
     p.formulae[0] = {"Rajaratnam & Berry", {}, {}, "TfrmRangPAGRaBe"};
     p.formulae[1] = {"Ruff", {}, {}, "TfrmRangPAGRuff"};
     p.formulae[2] = {"Breusers", {}, {}, "TfrmRangPAGBreu"};
@@ -458,6 +507,57 @@ const ProblemDescriptor* FindProblem(std::int32_t code) {
         if (p.code == code) return &p;
     }
     return nullptr;
+}
+
+std::vector<DescriptionLine> DescriptionLines() {
+    std::vector<const ProblemDescriptor*> owners;
+    for (const ProblemDescriptor& p : ModelProblems()) {
+        if (p.descriptionLine) owners.push_back(&p);
+    }
+    std::stable_sort(owners.begin(), owners.end(),
+                     [](const ProblemDescriptor* a, const ProblemDescriptor* b) {
+                         return a->descriptionOrder < b->descriptionOrder;
+                     });
+    std::vector<DescriptionLine> lines;
+    for (const ProblemDescriptor* owner : owners) {
+        DescriptionLine line{owner->descriptionLine, {}, {}};
+        for (const ProblemDescriptor& p : ModelProblems()) {
+            if (&p != owner && p.describedWith != owner->code) continue;
+            line.codes.push_back(p.code);
+            if (p.pictureButton) line.buttons.push_back({p.pictureButton, p.picture});
+            if (p.secondPictureButton)
+                line.buttons.push_back({p.secondPictureButton, p.secondPicture});
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<FilterBox> FilterBoxes() {
+    std::vector<const ProblemDescriptor*> owners;
+    for (const ProblemDescriptor& p : ModelProblems()) {
+        if (p.filterBox) owners.push_back(&p);
+    }
+    std::stable_sort(owners.begin(), owners.end(),
+                     [](const ProblemDescriptor* a, const ProblemDescriptor* b) {
+                         return a->filterOrder < b->filterOrder;
+                     });
+    std::vector<FilterBox> boxes;
+    for (const ProblemDescriptor* owner : owners) {
+        FilterBox box{owner->filterBox, owner->abbreviation, {}};
+        for (const ProblemDescriptor& p : ModelProblems()) {
+            if (&p == owner || p.filteredWith == owner->code) box.codes.push_back(p.code);
+        }
+        boxes.push_back(std::move(box));
+    }
+    return boxes;
+}
+
+const char* FilterCaption(std::int32_t code) {
+    const ProblemDescriptor* p = FindProblem(code);
+    if (!p) return nullptr;
+    if (p->filteredWith) p = FindProblem(p->filteredWith);
+    return p ? p->abbreviation : nullptr;
 }
 
 const std::vector<StructureDescriptor>& Structures() {

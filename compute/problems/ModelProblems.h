@@ -22,7 +22,7 @@
 namespace taldor {
 
 struct ModelProblem;   // the routine: compute/problems/ModelProblem.h
-struct ValidityTable;  // how its range sheet's rows are checked: compute/problems/Validity.h
+struct ValidityTable;  // how its range sheet's rows are checked: compute/problems/ReferenceTables.h
 
 // The velocity condition under which a model problem evaluates the time scale t1 of its scour,
 // and so can draw scour-time curves.
@@ -118,12 +118,51 @@ struct ProblemDescriptor {
     const ModelProblem* routine = nullptr;
     TimeScaleCondition timeScale = TimeScaleCondition::AmplifiedVelocity;
     bool contraction = false;  // a spur dike or abutment: contraction ratio m = Lt / B
+
+    // The shell's lists of model problems are built from this table (DescriptionLines,
+    // FilterBoxes), each in its window's own order.
+    // The description window: the problem's line and its place, or the problem whose line it
+    // shares; the object names of the buttons of its pictures on that line.
+    const char* descriptionLine = nullptr;
+    int descriptionOrder = 0;
+    std::int32_t describedWith = 0;
+    const char* pictureButton = nullptr;
+    const char* secondPictureButton = nullptr;
+    // The Open dialog: the object name of the problem's filter box and its place, or the problem
+    // it is filtered with (under that problem's abbreviation).
+    const char* filterBox = nullptr;
+    int filterOrder = 0;
+    std::int32_t filteredWith = 0;
 };
 
 // The model problems, one entry each.
 const std::vector<ProblemDescriptor>& ModelProblems();
 // The entry of a code, or nullptr when the code is not a model problem's.
 const ProblemDescriptor* FindProblem(std::int32_t code);
+
+// A line of the description window: its text and the picture buttons on it (object name and the
+// picture window each opens), from the problems that share it.
+struct PictureButtonSpec {
+    const char* button;
+    const char* windowClass;
+};
+struct DescriptionLine {
+    const char* text;
+    std::vector<PictureButtonSpec> buttons;
+    std::vector<std::int32_t> codes;
+};
+std::vector<DescriptionLine> DescriptionLines();
+
+// A filter box of the Open dialog: its object name, its caption (an abbreviation) and the
+// problems whose calculations it shows.
+struct FilterBox {
+    const char* name;
+    const char* caption;
+    std::vector<std::int32_t> codes;
+};
+std::vector<FilterBox> FilterBoxes();
+// The caption of the filter box that shows a problem's calculations, or nullptr.
+const char* FilterCaption(std::int32_t code);
 
 // Where "Continue" on the Structure Data page leads.
 enum class AfterStructure {

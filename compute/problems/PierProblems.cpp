@@ -32,8 +32,7 @@ void RunBridgePier(RoutineContext& ctx) {
     ctx.setTitle(kFailureLengthSlot, kInactive);
 
     const Real h = s.FlujTiraRest, U = s.FlujVeloMedi, Uc = s.OutpVeloCritEros;
-    const Real sqrt2U = Sqrt(Real(2.0)) * U;
-    if (sqrt2U.value() > Uc.value()) {
+    if (PierVelocityExceeds(U, Uc)) {
         s.TiemCara =
             TimeScaleB(s.EstrAnchPila, U, s.SediDensRela, s.ForzAcelGrav, s.SediDiamMedi, Uc);
         for (int k = 0; k < 3; ++k) {

@@ -144,99 +144,188 @@ std::vector<PickerTable> MakePickerTables() {
     return t;
 }
 
-using Rows = std::vector<std::vector<std::string>>;
+constexpr double kPi = 3.14159265358979323846;
 
-RangeSheetTable Sheet(const char* cls, const char* caption, const char* range, Rows rows) {
-    return {
-        cls, caption, range, {"Parameter", "Units", "Calibration", "Validation"}, std::move(rows)};
+// ---- Which quantity each row of a range sheet names ------------------------------------------
+
+// A quantity of the case in the unit of a sheet row.
+using CaseValue = double (*)(const ProblemState&);
+
+double D50mm(const ProblemState& s) {
+    return s.SediDiamMedi * 1000.0;
+}
+double FlowDepth(const ProblemState& s) {
+    return s.FlujTiraRest;
+}
+double PipeVelocity(const ProblemState& s) {
+    return s.FlujVeloAper;
+}
+double JetVelocity(const ProblemState& s) {
+    return s.FlujVeloChor;
+}
+double SpecificDischarge(const ProblemState& s) {
+    return s.CaudEspe;
+}
+double Discharge(const ProblemState& s) {
+    return s.FlujCaud;
+}
+double PipeDiameter(const ProblemState& s) {
+    return s.EstrDiamAper;
+}
+double HeadDifference(const ProblemState& s) {
+    return s.FlujDifeCargRest;
+}
+double JetAngleRad(const ProblemState& s) {
+    return s.FlujAnguChorSupeLibr * kPi / 180.0;
+}
+
+using Reading = ValidityRow;
+
+// Rows every sheet reads alike.
+const Reading kD50{"Mean diameter (d50)", D50mm, "mean grain diameter d50", "mm", ""};
+const Reading kDepth{"Downstream depth", FlowDepth, "downstream water depth h", "m", ""};
+const Reading kText{"Type of jet", nullptr, "", "", "a description, not a number"};
+// The specific-discharge rows print "[l/s]" but hold laboratory-flume values of m2/s (0.002 to
+// 0.065 on the culvert sheets: litres per second per metre would be a thousand times smaller
+// than any flume discharge); q = Q/B is compared in m2/s.
+const char* const kQWhy = "the sheet prints [l/s]; its numbers are specific discharges in m^2/s";
+const Reading kQ{"Specific discharge", SpecificDischarge, "specific discharge q = Q/B", "m^2/s",
+                 kQWhy};
+const Reading kHead{"Diff. head in/level out", HeadDifference,
+                    "head difference upstream energy / downstream level ΔH", "m", ""};
+// The jet-angle rows print "[º]" but hold 0.1 to 1.6, which are radians (6 to 92 degrees);
+// the typed angle in degrees is turned into radians.
+const Reading kAngle{"Angle jet/free surface", JetAngleRad, "jet angle to the free surface", "rad",
+                     "the sheet prints [º]; its numbers (0.1 to 1.6) are radians"};
+// Pipe outlets: the jet leaves each pipe with the pipe velocity Vo = Q / (N pi D^2 / 4).
+const Reading kPipeJet{"Jet velocity", PipeVelocity, "velocity in each pipe Vo", "m/s", ""};
+const Reading kPipeD{"Opening diameter", PipeDiameter, "pipe diameter D", "m", ""};
+// A "Discharge" row whose numbers repeat the same sheet's "Jet velocity" row is a copy slip:
+// it says nothing about the discharge and is not checked.
+const Reading kCopySlip{"Discharge", nullptr, "", "",
+                        "copy slip: its numbers repeat the sheet's Jet velocity row"};
+// Gates and culvert heads: the contracted jet's velocity Vj = q / (0.6 a).
+const Reading kGateJet{"Jet velocity", JetVelocity, "jet velocity Vj = q / (0.6 a)", "m/s", ""};
+// Steps and plunging jets: the jet's velocity from the head difference, Vj = sqrt(2 g ΔH).
+const Reading kFallJet{"Jet velocity", JetVelocity, "jet velocity Vj = sqrt(2 g ΔH)", "m/s", ""};
+
+// Hoffmans' pipe formula works with the total discharge Q. The row prints "[l/s]", but its
+// calibration range 0.01 to 0.92 only fits the sheet's own pipes (0.31 to 1.13 m at 1.28 to
+// 12 m/s carry 0.1 to 12 m3/s) when read as m3/s; in l/s those pipes would run at less than a
+// millimetre per second.
+const Reading kHoffmansQ{"Discharge", Discharge, "total discharge Q", "m^3/s",
+                         "the sheet prints [l/s]; its numbers fit the sheet's pipes only as m^3/s"};
+// The Fahlbusch sheet spells two captions its own way; the rows are the same.
+const Reading kFahlbuschDepth{"Downstreadm depth", FlowDepth, "downstream water depth h", "m", ""};
+const Reading kFahlbuschQ{"Specific dishcarge", SpecificDischarge, "specific discharge q = Q/B",
+                          "m^2/s", kQWhy};
+
+// A row of a range sheet: how it is read (its caption is the reading's parameter), the unit the
+// sheet prints, its calibration and validation cells.
+struct SheetRow {
+    Reading reading;
+    const char* unit;
+    const char* calibration;
+    const char* validation;
+};
+
+RangeSheetTable Sheet(const char* cls, const char* caption, const char* range,
+                      const std::vector<SheetRow>& rows) {
+    RangeSheetTable t{cls, caption,  range, {"Parameter", "Units", "Calibration", "Validation"},
+                      {},  {cls, {}}};
+    for (const SheetRow& r : rows) {
+        t.rows.push_back({r.reading.parameter, r.unit, r.calibration, r.validation});
+        t.validity.rows.push_back(r.reading);
+    }
+    return t;
 }
 
 std::vector<RangeSheetTable> MakeRangeSheets() {
     std::vector<RangeSheetTable> t;
     // Narrow culvert (pipe outlets).
     t.push_back(Sheet("TfrmRangPAGRaBe", "Rajaratnam & Berry formula", "Range",
-                      {{"Mean diameter (d50)", "[mm]", "1.40/2.80", "0.82/2.80"},
-                       {"Downstream depth", "[m]", "0.61", "0.16/0.61"},
-                       {"Jet velocity", "[m/s]", "1.28/1.81", "1.28/12.0"},
-                       {"Discharge", "[l/s]", "1.28/1.81", "1.28/12"},
-                       {"Opening diameter", "[m]", "0.31", "0.31/1.13"},
-                       {"Type of jet", "[-]", "Submerged", "Submerged"}}));
+                      {{kD50, "[mm]", "1.40/2.80", "0.82/2.80"},
+                       {kDepth, "[m]", "0.61", "0.16/0.61"},
+                       {kPipeJet, "[m/s]", "1.28/1.81", "1.28/12.0"},
+                       {kCopySlip, "[l/s]", "1.28/1.81", "1.28/12"},
+                       {kPipeD, "[m]", "0.31", "0.31/1.13"},
+                       {kText, "[-]", "Submerged", "Submerged"}}));
     t.push_back(Sheet("TfrmRangPAGRuff", "Ruff formula", "Range",
-                      {{"Mean diameter (d50)", "[mm]", "0.15/35", "0.15/35"},
-                       {"Downstream depth", "[m]", "0.05/0.20", "0.01/0.61"},
-                       {"Jet velocity", "[m/s]", "0.95/5.86", "0.32/5.86"},
-                       {"Discharge", "[l/s]", "0.95/5.86", "0.32/5.86"},
-                       {"Opening diameter", "[m]", "3.11/830", "0.31/6.10"},
-                       {"Type of jet", "[-]", "Non submerged", "Submerged and non submerged"}}));
+                      {{kD50, "[mm]", "0.15/35", "0.15/35"},
+                       {kDepth, "[m]", "0.05/0.20", "0.01/0.61"},
+                       {kPipeJet, "[m/s]", "0.95/5.86", "0.32/5.86"},
+                       {kCopySlip, "[l/s]", "0.95/5.86", "0.32/5.86"},
+                       {kPipeD, "[m]", "3.11/830", "0.31/6.10"},
+                       {kText, "[-]", "Non submerged", "Submerged and non submerged"}}));
     t.push_back(Sheet("TfrmRangPAGBreu", "Breusers formula", "Range",
-                      {{"Mean diameter (d50)", "[mm]", "0.82/2.8", ""},
-                       {"Downstream depth", "[m]", "0.16/0.61", ""},
-                       {"Jet velocity", "[m/s]", "1.28/12", ""},
-                       {"Discharge", "[l/s]", "1.28/12.0", ""},
-                       {"Opening diameter", "[m]", "0.31/1.13", ""},
-                       {"Type of jet", "[-]", "Non submerged", ""}}));
+                      {{kD50, "[mm]", "0.82/2.8", ""},
+                       {kDepth, "[m]", "0.16/0.61", ""},
+                       {kPipeJet, "[m/s]", "1.28/12", ""},
+                       {kCopySlip, "[l/s]", "1.28/12.0", ""},
+                       {kPipeD, "[m]", "0.31/1.13", ""},
+                       {kText, "[-]", "Non submerged", ""}}));
     t.push_back(Sheet("TfrmRangPAGHoff", "Hoffmans formula", "Range",
-                      {{"Mean diameter (d50)", "[mm]", "0.82/2.80", "0.15/35"},
-                       {"Downstream depth", "[m]", "0.16/0.61", "0.01/0.20"},
-                       {"Jet velocity", "[m/s]", "1.28/12.0", "0.32/12.0"},
-                       {"Discharge", "[l/s]", "0.01/0.92", "0.16/830"},
-                       {"Opening diameter", "[m]", "0.31/1.13", "1.22/6.10"},
-                       {"Type of jet", "[-]", "Submerged", "Non submerged"}}));
+                      {{kD50, "[mm]", "0.82/2.80", "0.15/35"},
+                       {kDepth, "[m]", "0.16/0.61", "0.01/0.20"},
+                       {kPipeJet, "[m/s]", "1.28/12.0", "0.32/12.0"},
+                       {kHoffmansQ, "[l/s]", "0.01/0.92", "0.16/830"},
+                       {kPipeD, "[m]", "0.31/1.13", "1.22/6.10"},
+                       {kText, "[-]", "Submerged", "Non submerged"}}));
     // Wide culvert (gates and culvert heads).
     t.push_back(Sheet("TfrmRangPACQayo", "Qayoum formula", "Range",
-                      {{"Mean diameter (d50)", "[mm]", "2.5/9.7", "0.43/9.7"},
-                       {"Downstream depth", "[m]", "0.06/0.13", "0.01/0.33"},
-                       {"Diff. head in/level out", "[m]", "0.02/0.11", "0.02/0.14"},
-                       {"Jet velocity", "[m/s]", "-", "-"},
-                       {"Specific discharge", "[l/s]", "0.008/0.024", "0.31/2.76"},
-                       {"Type of jet", "[-]", "Submerged", "Submerged and non submerged"}}));
+                      {{kD50, "[mm]", "2.5/9.7", "0.43/9.7"},
+                       {kDepth, "[m]", "0.06/0.13", "0.01/0.33"},
+                       {kHead, "[m]", "0.02/0.11", "0.02/0.14"},
+                       {kGateJet, "[m/s]", "-", "-"},
+                       {kQ, "[l/s]", "0.008/0.024", "0.31/2.76"},
+                       {kText, "[-]", "Submerged", "Submerged and non submerged"}}));
     t.push_back(Sheet("TfrmRangPACAlBa", "Altinbilek & Basmaci formula", "Range",
-                      {{"Mean diameter (d50)", "[mm]", "1.3/6.5", "0.43/9.7"},
-                       {"Downstream depth", "[m]", "0.16/0.25", "0.01/0.33"},
-                       {"Diff. head in/level out", "[m]", "-", "0.02/0.14"},
-                       {"Jet velocity", "[m/s]", "0.55/2.76", "0.31/2.76"},
-                       {"Specific discharge", "[l/s]", "0.003/0.021", "0.002/0.065"},
-                       {"Type of jet", "[-]", "Submerged", "Submerged and non submerged"}}));
+                      {{kD50, "[mm]", "1.3/6.5", "0.43/9.7"},
+                       {kDepth, "[m]", "0.16/0.25", "0.01/0.33"},
+                       {kHead, "[m]", "-", "0.02/0.14"},
+                       {kGateJet, "[m/s]", "0.55/2.76", "0.31/2.76"},
+                       {kQ, "[l/s]", "0.003/0.021", "0.002/0.065"},
+                       {kText, "[-]", "Submerged", "Submerged and non submerged"}}));
     t.push_back(Sheet("TfrmRangPACBreu", "Breusers formula", "Range",
-                      {{"Mean diameter (d50)", "[mm]", "", "0.43/9.7"},
-                       {"Downstream depth", "[m]", "", "0.01/0.33"},
-                       {"Diff. head in/level out", "[m]", "", "0.02/0.14"},
-                       {"Jet velocity", "[m/s]", "", "0.31/2.76"},
-                       {"Specific discharge", "[l/s]", "", "0.002/0.065"},
-                       {"Type of jet", "[-]", "", "Submerged"}}));
+                      {{kD50, "[mm]", "", "0.43/9.7"},
+                       {kDepth, "[m]", "", "0.01/0.33"},
+                       {kHead, "[m]", "", "0.02/0.14"},
+                       {kGateJet, "[m/s]", "", "0.31/2.76"},
+                       {kQ, "[l/s]", "", "0.002/0.065"},
+                       {kText, "[-]", "", "Submerged"}}));
     t.push_back(Sheet("TfrmRangPACHoff", "Hoffmans formula", "Rango",
-                      {{"Mean diameter (d50)", "[mm]", "0.43/9.7", ""},
-                       {"Downstream depth", "[m]", "0.01/0.33", ""},
-                       {"Diff. head in/level out", "[m]", "0.02/0.14", ""},
-                       {"Jet velocity", "[m/s]", "0.31/2.76", ""},
-                       {"Specific discharge", "[l/s]", "0.002/0.065", ""},
-                       {"Type of jet", "[-]", "Submerged and non submerged", ""}}));
+                      {{kD50, "[mm]", "0.43/9.7", ""},
+                       {kDepth, "[m]", "0.01/0.33", ""},
+                       {kHead, "[m]", "0.02/0.14", ""},
+                       {kGateJet, "[m/s]", "0.31/2.76", ""},
+                       {kQ, "[l/s]", "0.002/0.065", ""},
+                       {kText, "[-]", "Submerged and non submerged", ""}}));
     // Step.
     t.push_back(Sheet("TfrmRangPEnBoJu", "Bornmann & Julien formula", "Range",
-                      {{"Mean diameter (d50)", "[mm]", "0.82/2.8", ""},
-                       {"Downstream depth", "[m]", "0.16/0.61", ""},
-                       {"Diff. head in/level out", "[m]", "-", ""},
-                       {"Jet velocity", "[m/s]", "0.9/4.7", ""},
-                       {"Specific discharge", "[l/s]", "1.28/12.0", ""},
-                       {"Angle jet/free surface", "[º]", "0.1/1.0", ""},
-                       {"Type of jet", "[-]", "Slides on step", ""}}));
+                      {{kD50, "[mm]", "0.82/2.8", ""},
+                       {kDepth, "[m]", "0.16/0.61", ""},
+                       {kHead, "[m]", "-", ""},
+                       {kFallJet, "[m/s]", "0.9/4.7", ""},
+                       {kQ, "[l/s]", "1.28/12.0", ""},
+                       {kAngle, "[º]", "0.1/1.0", ""},
+                       {kText, "[-]", "Slides on step", ""}}));
     // Plunging jet.
     t.push_back(Sheet("TfrmRangPCZBoJu", "Bornmann & Julien formula", "Range",
-                      {{"Mean diameter (d50)", "[mm]", "0.3/1.7", "0.1/25"},
-                       {"Downstream depth", "[m]", "0.24/1.65", "0.01/42"},
-                       {"Diff. head in/level out", "[m]", "-", "0.01/225"},
-                       {"Jet velocity", "[m/s]", "0.9/4.7", "0.7/5.2"},
-                       {"Specific discharge", "[l/s]", "0.29/2.47", "0.002/220"},
-                       {"Angle jet/free surface", "[º]", "0.1/1.0", "0.1/1.6"},
-                       {"Type of jet", "[-]", "Slides on step", "Impacts on surface"}}));
+                      {{kD50, "[mm]", "0.3/1.7", "0.1/25"},
+                       {kDepth, "[m]", "0.24/1.65", "0.01/42"},
+                       {kHead, "[m]", "-", "0.01/225"},
+                       {kFallJet, "[m/s]", "0.9/4.7", "0.7/5.2"},
+                       {kQ, "[l/s]", "0.29/2.47", "0.002/220"},
+                       {kAngle, "[º]", "0.1/1.0", "0.1/1.6"},
+                       {kText, "[-]", "Slides on step", "Impacts on surface"}}));
     t.push_back(Sheet("TfrmRangPCZFahl", "Fahlbusch formula", "Range",
-                      {{"Mean diameter (d50)", "[mm]", "0.1/25", ""},
-                       {"Downstreadm depth", "[m]", "0.01/42", ""},
-                       {"Diff. head in/level out", "[m]", "0.01/225", ""},
-                       {"Jet velocity", "[m/s]", "0.7/5.2", ""},
-                       {"Specific dishcarge", "[l/s]", "0.002/220", ""},
-                       {"Angle jet/free surface", "[º]", "0.1/1.6", ""},
-                       {"Type of jet", "[-]", "Impacts on the surface", ""}}));
+                      {{kD50, "[mm]", "0.1/25", ""},
+                       {kFahlbuschDepth, "[m]", "0.01/42", ""},
+                       {kHead, "[m]", "0.01/225", ""},
+                       {kFallJet, "[m/s]", "0.7/5.2", ""},
+                       {kFahlbuschQ, "[l/s]", "0.002/220", ""},
+                       {kAngle, "[º]", "0.1/1.6", ""},
+                       {kText, "[-]", "Impacts on the surface", ""}}));
     // Slopes of the upstream face of a confined-vortex scour hole beyond which the bed fails.
     t.push_back({"TfrmPdteCritPVC",
                  "Limiting slopes for mechanical stability",
@@ -245,7 +334,8 @@ std::vector<RangeSheetTable> MakeRangeSheets() {
                  {{"Very loose", "30° (1V:1,7H)", "24° (1V:2,25H)", "Flow slide"},
                   {"Loose", "33° (1V:1,5H)", "27° (1V:2,00H)", "Flow slide"},
                   {"Dense", "37° (1V:1,3H)", "30° (1V:1,75H)", "Shear failure"},
-                  {"Very dense", "40° (1V:1,2H)", "34° (1V:1,50H)", "Shear failure"}}});
+                  {"Very dense", "40° (1V:1,2H)", "34° (1V:1,50H)", "Shear failure"}},
+                 {}});
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compute/state/InputBoxes.h"
+#include "compute/state/ProblemState.h"
 
 namespace taldor {
 
@@ -55,6 +56,23 @@ std::string ChosenValue(const PickerTable& table, int index);
 
 // ---- Validity-range sheets ---------------------------------------------------------------------
 
+// How a range sheet's rows are read for the checks: for each row, in the sheet's order, the
+// case's quantity it names, as a value in the unit of the sheet's numbers. A row without a
+// quantity is not checked. Every formula with a range sheet points at its sheet's table from its
+// model problem's descriptor (compute/problems/ModelProblems.h).
+struct ValidityRow {
+    const char* parameter;                   // the row's caption as printed
+    double (*value)(const ProblemState& s);  // nullptr: not checked
+    const char* quantity;                    // what is compared: "specific discharge q = Q/B"
+    const char* unit;                        // the unit of the sheet's numbers: "m^2/s"
+    const char* why;  // the reason for a unit other than the printed one, or for no check
+};
+struct ValidityTable {
+    const char* sheet;  // the sheet's window class
+    std::vector<ValidityRow> rows;
+};
+// A sheet's rows are written once, each with how it is read: the row's caption is its reading's
+// parameter, so the checks cannot fall out of step with the sheet shown.
 struct RangeSheetTable {
     const char* className;  // TfrmRangPACQayo, ..., TfrmPdteCritPVC
     const char* caption;    // the formula's name ("Qayoum formula")
@@ -63,6 +81,9 @@ struct RangeSheetTable {
     const char* rangeHeading;
     std::vector<std::string> headings;           // column headings, left to right
     std::vector<std::vector<std::string>> rows;  // one text per column; "" for an empty cell
+    // How each row is read for the checks, row by row; no rows for a sheet that is not checked
+    // (the limiting slopes).
+    ValidityTable validity{};
 };
 
 const std::vector<RangeSheetTable>& RangeSheetTables();

@@ -10,6 +10,14 @@
 
 namespace taldor {
 
+bool AmplifiedVelocityExceeds(Real alpha, Real U, Real Uc) {
+    return (alpha * U).value() > Uc.value();
+}
+
+bool PierVelocityExceeds(Real U, Real Uc) {
+    return (Sqrt(Real(2.0)) * U).value() > Uc.value();
+}
+
 Real TimeScaleA(Real h, Real delta, Real alpha, Real U, Real Uc) {
     return 330.0 * h * h * Power(delta, 1.7) / Power(alpha * U - Uc, 4.3);
 }

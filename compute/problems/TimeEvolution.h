@@ -16,6 +16,12 @@ public:
     virtual void addPoint(double t, double z) = 0;
 };
 
+// The velocity conditions under which a time scale exists, in the checked arithmetic of the
+// routines: the amplified velocity alpha U (scale A), or the velocity at the pier sqrt(2) U
+// (scale B), above the critical erosion velocity Uc.
+bool AmplifiedVelocityExceeds(Real alpha, Real U, Real Uc);
+bool PierVelocityExceeds(Real U, Real Uc);
+
 // Characteristic time t1 [h] of the scour process.
 // A, jets and culverts: 330 h^2 Delta^1.7 / (alpha U - Uc)^4.3 (callers ensure alpha U > Uc).
 Real TimeScaleA(Real h, Real delta, Real alpha, Real U, Real Uc);

@@ -23,111 +23,10 @@ namespace taldor {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Bounds are printed with a few digits and the case's values come through unit conversions
 // (2.8 mm typed, 0.0028 m stored, 2.8000000000000003 mm compared): a value this close to a
 // bound counts as on it.
 constexpr double kBoundTolerance = 1e-9;
-
-// ---- Which quantity each row of a range sheet names ------------------------------------------
-
-// A quantity of the case in the unit of a sheet row.
-using CaseValue = double (*)(const ProblemState&);
-
-double D50mm(const ProblemState& s) {
-    return s.SediDiamMedi * 1000.0;
-}
-double FlowDepth(const ProblemState& s) {
-    return s.FlujTiraRest;
-}
-double PipeVelocity(const ProblemState& s) {
-    return s.FlujVeloAper;
-}
-double JetVelocity(const ProblemState& s) {
-    return s.FlujVeloChor;
-}
-double SpecificDischarge(const ProblemState& s) {
-    return s.CaudEspe;
-}
-double Discharge(const ProblemState& s) {
-    return s.FlujCaud;
-}
-double PipeDiameter(const ProblemState& s) {
-    return s.EstrDiamAper;
-}
-double HeadDifference(const ProblemState& s) {
-    return s.FlujDifeCargRest;
-}
-double JetAngleRad(const ProblemState& s) {
-    return s.FlujAnguChorSupeLibr * kPi / 180.0;
-}
-
-using Reading = ValidityRow;
-using SheetReadings = ValidityTable;
-
-// Rows every sheet reads alike.
-const Reading kD50{"Mean diameter (d50)", D50mm, "mean grain diameter d50", "mm", ""};
-const Reading kDepth{"Downstream depth", FlowDepth, "downstream water depth h", "m", ""};
-const Reading kText{"Type of jet", nullptr, "", "", "a description, not a number"};
-// The specific-discharge rows print "[l/s]" but hold laboratory-flume values of m2/s (0.002 to
-// 0.065 on the culvert sheets: litres per second per metre would be a thousand times smaller
-// than any flume discharge); q = Q/B is compared in m2/s.
-const char* const kQWhy = "the sheet prints [l/s]; its numbers are specific discharges in m^2/s";
-const Reading kQ{"Specific discharge", SpecificDischarge, "specific discharge q = Q/B", "m^2/s",
-                 kQWhy};
-const Reading kHead{"Diff. head in/level out", HeadDifference,
-                    "head difference upstream energy / downstream level ΔH", "m", ""};
-// The jet-angle rows print "[º]" but hold 0.1 to 1.6, which are radians (6 to 92 degrees);
-// the typed angle in degrees is turned into radians.
-const Reading kAngle{"Angle jet/free surface", JetAngleRad, "jet angle to the free surface", "rad",
-                     "the sheet prints [º]; its numbers (0.1 to 1.6) are radians"};
-// Pipe outlets: the jet leaves each pipe with the pipe velocity Vo = Q / (N pi D^2 / 4).
-const Reading kPipeJet{"Jet velocity", PipeVelocity, "velocity in each pipe Vo", "m/s", ""};
-const Reading kPipeD{"Opening diameter", PipeDiameter, "pipe diameter D", "m", ""};
-// A "Discharge" row whose numbers repeat the same sheet's "Jet velocity" row is a copy slip:
-// it says nothing about the discharge and is not checked.
-const Reading kCopySlip{"Discharge", nullptr, "", "",
-                        "copy slip: its numbers repeat the sheet's Jet velocity row"};
-// Gates and culvert heads: the contracted jet's velocity Vj = q / (0.6 a).
-const Reading kGateJet{"Jet velocity", JetVelocity, "jet velocity Vj = q / (0.6 a)", "m/s", ""};
-// Steps and plunging jets: the jet's velocity from the head difference, Vj = sqrt(2 g ΔH).
-const Reading kFallJet{"Jet velocity", JetVelocity, "jet velocity Vj = sqrt(2 g ΔH)", "m/s", ""};
-
-const std::vector<SheetReadings>& Readings() {
-    static const std::vector<SheetReadings> readings = {
-        {"TfrmRangPAGRaBe", {kD50, kDepth, kPipeJet, kCopySlip, kPipeD, kText}},
-        {"TfrmRangPAGRuff", {kD50, kDepth, kPipeJet, kCopySlip, kPipeD, kText}},
-        {"TfrmRangPAGBreu", {kD50, kDepth, kPipeJet, kCopySlip, kPipeD, kText}},
-        // Hoffmans' pipe formula works with the total discharge Q. The row prints "[l/s]", but
-        // its calibration range 0.01 to 0.92 only fits the sheet's own pipes (0.31 to 1.13 m at
-        // 1.28 to 12 m/s carry 0.1 to 12 m3/s) when read as m3/s; in l/s those pipes would run
-        // at less than a millimetre per second.
-        {"TfrmRangPAGHoff",
-         {kD50,
-          kDepth,
-          kPipeJet,
-          {"Discharge", Discharge, "total discharge Q", "m^3/s",
-           "the sheet prints [l/s]; its numbers fit the sheet's pipes only as m^3/s"},
-          kPipeD,
-          kText}},
-        {"TfrmRangPACQayo", {kD50, kDepth, kHead, kGateJet, kQ, kText}},
-        {"TfrmRangPACAlBa", {kD50, kDepth, kHead, kGateJet, kQ, kText}},
-        {"TfrmRangPACBreu", {kD50, kDepth, kHead, kGateJet, kQ, kText}},
-        {"TfrmRangPACHoff", {kD50, kDepth, kHead, kGateJet, kQ, kText}},
-        {"TfrmRangPEnBoJu", {kD50, kDepth, kHead, kFallJet, kQ, kAngle, kText}},
-        {"TfrmRangPCZBoJu", {kD50, kDepth, kHead, kFallJet, kQ, kAngle, kText}},
-        // The Fahlbusch sheet spells two captions its own way; the rows are the same.
-        {"TfrmRangPCZFahl",
-         {kD50,
-          {"Downstreadm depth", FlowDepth, "downstream water depth h", "m", ""},
-          kHead,
-          kFallJet,
-          {"Specific dishcarge", SpecificDischarge, "specific discharge q = Q/B", "m^2/s", kQWhy},
-          kAngle,
-          kText}},
-    };
-    return readings;
-}
 
 std::string Unbracket(const std::string& unit) {
     if (unit.size() >= 2 && unit.front() == '[' && unit.back() == ']')
@@ -150,10 +49,8 @@ bool FindRead(const ProblemDescriptor& p, Box box) {
 // ---- Ranges -------------------------------------------------------------------------------------
 
 const ValidityTable* ValidityTableOf(const std::string& sheetClass) {
-    for (const ValidityTable& r : Readings()) {
-        if (sheetClass == r.sheet) return &r;
-    }
-    return nullptr;
+    const RangeSheetTable* sheet = RangeSheetByClass(sheetClass);
+    return sheet && !sheet->validity.rows.empty() ? &sheet->validity : nullptr;
 }
 
 const char* VerdictKey(RangeVerdict v) {
@@ -276,9 +173,8 @@ std::vector<ValidityNote> CheckValidity(std::int32_t code, const ProblemState& s
         if (!sheet) continue;
         for (std::size_t r = 0; r < sheet->rows.size() && r < readings->rows.size(); ++r) {
             const std::vector<std::string>& row = sheet->rows[r];
-            const Reading& reading = readings->rows[r];
-            // A reading out of step with its sheet is not applied (a test guards the table).
-            if (!reading.value || row.size() < 4 || row[0] != reading.parameter) continue;
+            const ValidityRow& reading = readings->rows[r];
+            if (!reading.value) continue;
             const double value = reading.value(s);
             const auto check = CheckAgainstCells(value, row[2], row[3]);
             if (!check) continue;
@@ -306,14 +202,14 @@ std::vector<ValidityNote> CheckValidity(std::int32_t code, const ProblemState& s
 
 std::vector<RowReading> RangeSheetReadings() {
     std::vector<RowReading> out;
-    for (const SheetReadings& sr : Readings()) {
-        const RangeSheetTable* sheet = RangeSheetByClass(sr.sheet);
+    for (const RangeSheetTable& sheet : RangeSheetTables()) {
+        const ValidityTable& sr = sheet.validity;
         for (std::size_t r = 0; r < sr.rows.size(); ++r) {
-            const Reading& reading = sr.rows[r];
+            const ValidityRow& reading = sr.rows[r];
             RowReading o;
             o.sheet = sr.sheet;
             o.parameter = reading.parameter;
-            o.printedUnit = sheet && r < sheet->rows.size() ? sheet->rows[r][1] : "";
+            o.printedUnit = sheet.rows[r][1];
             o.quantity = reading.quantity;
             o.unit = reading.unit;
             o.why = reading.why;
@@ -546,7 +442,7 @@ std::string NoCurveReason(std::int32_t code, const ProblemState& s,
     const double U = s.FlujVeloMedi, Uc = s.OutpVeloCritEros;
     switch (problem->timeScale) {
         case TimeScaleCondition::AmplifiedVelocity:
-            if (!(s.FlujCoefAlfa * U > Uc)) {
+            if (!AmplifiedVelocityExceeds(s.FlujCoefAlfa, U, Uc)) {
                 return lead + "the amplified flow velocity alpha U = " +
                        FormatSignificant(s.FlujCoefAlfa * U) +
                        " m/s does not exceed the critical erosion velocity Uc = " +
@@ -554,7 +450,7 @@ std::string NoCurveReason(std::int32_t code, const ProblemState& s,
             }
             break;
         case TimeScaleCondition::PierVelocity:
-            if (!(std::sqrt(2.0) * U > Uc)) {
+            if (!PierVelocityExceeds(U, Uc)) {
                 return lead + "the velocity at the pier sqrt(2) U = " +
                        FormatSignificant(std::sqrt(2.0) * U) +
                        " m/s does not exceed the critical erosion velocity Uc = " +

@@ -21,6 +21,7 @@
 
 #include "compute/numbers/Real.h"
 #include "compute/problems/FormulaPanel.h"
+#include "compute/problems/ReferenceTables.h"
 #include "compute/state/InputBoxes.h"
 #include "compute/state/ProblemState.h"
 
@@ -91,21 +92,6 @@ std::optional<RangeCheck> CheckAgainstCells(double value, const std::string& cal
 // A cell as a range; nothing for "", "-" or a text that is not one or two numbers.
 std::optional<ValueRange> ParseRangeCell(const std::string& cell);
 
-// How a range sheet's rows are read for the checks: for each row, in the sheet's order, the
-// case's quantity it names, as a value in the unit of the sheet's numbers. A row without a
-// quantity is not checked. Every formula with a range sheet points at its sheet's table from its
-// model problem's descriptor (compute/problems/ModelProblems.h).
-struct ValidityRow {
-    const char* parameter;                   // the row's caption as printed
-    double (*value)(const ProblemState& s);  // nullptr: not checked
-    const char* quantity;                    // what is compared: "specific discharge q = Q/B"
-    const char* unit;                        // the unit of the sheet's numbers: "m^2/s"
-    const char* why;  // the reason for a unit other than the printed one, or for no check
-};
-struct ValidityTable {
-    const char* sheet;  // the sheet's window class
-    std::vector<ValidityRow> rows;
-};
 // The table of a sheet, or nullptr for a sheet without one (the limiting slopes).
 const ValidityTable* ValidityTableOf(const std::string& sheetClass);
 

@@ -155,17 +155,12 @@ DepthResult DepthModel::evaluate(const BoxValues& values) const {
                 return result;
             }
         }
-        ComputeFundamentalsBeforeRoughness(s);
-        if (m_byHeight) ManningFromRoughnessHeight(s);
-        ComputeFundamentalsAfterRoughness(s);
-        const ModelProblem& routine = *m_problem->routine;
-        if (routine.prepareFirst) routine.prepareFirst(s);
-        if (routine.prepareSecond) routine.prepareSecond(s);
         FixedLabels labels(m_bold);
         NoSeries series;
         NoTabs tabs;
         RoutineContext ctx(s, labels, series, tabs, RoutineContext::Curves::DepthsOnly);
-        routine.routine(ctx);
+        // The roughness box is among the stores above.
+        CalculateModelProblem(ctx, m_problem->routine, m_byHeight, nullptr);
     } catch (const FloatingPointFault& fault) {
         result.stop = fault.what();
     }

@@ -15,6 +15,7 @@
 
 #include "app/LanguageChoice.h"
 #include "app/untAbrir.h"
+#include "compute/problems/ModelProblems.h"
 #include "library/CaseLibrary.h"
 #include "tests/support/QtTestGuards.h"
 #include "ui/Modal.h"
@@ -120,6 +121,24 @@ private Q_SLOTS:
 
     // A sequence of clicks: two boxes ticked, "All" ticked (the seven greyed, their ticks kept),
     // a click on a greyed box (nothing), "All" unticked (enabled again, ticks kept).
+    // Walks the table of model problems: each problem's filter box (its own or the one it is
+    // listed with) is in the dialog, captioned with the abbreviation the rows are filtered on.
+    void filterBoxesFromTheProblemTable() {
+        TfrmAbrir dialog;
+        int own = 0;
+        for (const taldor::ProblemDescriptor& p : taldor::ModelProblems()) {
+            const taldor::ProblemDescriptor* owner =
+                p.filterBox ? &p : taldor::FindProblem(p.filteredWith);
+            QVERIFY2(owner && owner->filterBox, qPrintable(QString::number(p.code)));
+            auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(owner->filterBox));
+            QVERIFY2(box, owner->filterBox);
+            QCOMPARE(box->text(), QString::fromLatin1(taldor::FilterCaption(p.code)));
+            if (owner == &p) ++own;
+        }
+        // The problems' boxes and "All", nothing more.
+        QCOMPARE(dialog.findChildren<QCheckBox*>().size(), own + 1);
+    }
+
     void allInvertsTheEnabledStateOnly() {
         TfrmAbrir dialog;
         dialog.show();

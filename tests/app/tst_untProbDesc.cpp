@@ -10,7 +10,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/untPict.h"
 #include "app/untProbDesc.h"
+#include "compute/problems/ModelProblems.h"
 #include "tests/support/QtTestGuards.h"
 #include "tests/support/RecordingFrame.h"
 
@@ -139,6 +141,35 @@ private Q_SLOTS:
             previousTop = label->geometry().top();
             QVERIFY(label->geometry().bottom() < page->height());
         }
+    }
+
+    // Walks the table of model problems: each problem's line is on the page with a button for
+    // each of its pictures, showing that picture's caption; nothing else stands there.
+    void linesFromTheProblemTable() {
+        QWidget* page = m_window->findChild<QWidget*>(QStringLiteral("tbshProblTipo"));
+        const QStringList texts = LabelTexts(page);
+        int buttons = 0;
+        for (const taldor::ProblemDescriptor& p : taldor::ModelProblems()) {
+            const taldor::ProblemDescriptor* owner =
+                p.descriptionLine ? &p : taldor::FindProblem(p.describedWith);
+            QVERIFY2(owner && owner->descriptionLine, qPrintable(QString::number(p.code)));
+            QVERIFY2(texts.contains(QString::fromUtf8(owner->descriptionLine)),
+                     owner->descriptionLine);
+            const std::pair<const char*, const char*> pictures[] = {
+                {p.pictureButton, p.picture}, {p.secondPictureButton, p.secondPicture}};
+            for (const auto& [name, windowClass] : pictures) {
+                if (!windowClass) continue;
+                auto* button = page->findChild<QToolButton*>(QString::fromLatin1(name));
+                QVERIFY2(button, windowClass);
+                // Every picture of the table has its picture window.
+                const taldor::app::PictureSpec* spec =
+                    taldor::app::FindPictureSpec(QString::fromLatin1(windowClass));
+                QVERIFY2(spec, windowClass);
+                QCOMPARE(button->toolTip(), QString::fromUtf8(spec->caption));
+                ++buttons;
+            }
+        }
+        QCOMPARE(page->findChildren<QToolButton*>().size(), buttons);
     }
 
     void pictureButtons_data() {

@@ -115,5 +115,82 @@ TEST(ProblemTable, FixedPagesPlaceEachOfTheirBoxesOnce) {
     EXPECT_TRUE(FixedRows(Page::Nivel3).inputs.empty());
 }
 
+// The shell's lists of problems come from the table: every problem stands on one line of the
+// description window with the buttons of its pictures, and in one filter box of the Open dialog.
+TEST(ProblemTable, EveryProblemIsInEachShellList) {
+    const std::vector<DescriptionLine> lines = DescriptionLines();
+    const std::vector<FilterBox> boxes = FilterBoxes();
+    for (const ProblemDescriptor& p : ModelProblems()) {
+        int onLines = 0;
+        for (const DescriptionLine& line : lines) {
+            if (std::count(line.codes.begin(), line.codes.end(), p.code) == 0) continue;
+            ++onLines;
+            for (const char* picture : {p.picture, p.secondPicture}) {
+                if (!picture) continue;
+                EXPECT_TRUE(std::any_of(line.buttons.begin(), line.buttons.end(),
+                                        [picture](const PictureButtonSpec& b) {
+                                            return std::string(b.windowClass) == picture;
+                                        }))
+                    << p.code << " " << picture;
+            }
+        }
+        EXPECT_EQ(onLines, 1) << p.code;
+        int inBoxes = 0;
+        for (const FilterBox& box : boxes) {
+            if (std::count(box.codes.begin(), box.codes.end(), p.code) == 0) continue;
+            ++inBoxes;
+            EXPECT_STREQ(FilterCaption(p.code), box.caption) << p.code;
+        }
+        EXPECT_EQ(inBoxes, 1) << p.code;
+    }
+}
+
+// Each list in its window's order, with the texts and names the windows show.
+TEST(ProblemTable, ShellListsInTheirWindowsOrder) {
+    using Buttons = std::vector<std::pair<std::string, std::string>>;
+    const std::vector<std::pair<std::string, Buttons>> lines = {
+        {"Problem of the confined vortex (PCV)",
+         {{"bbtnPictPVC1", "TfrmPictPVC1"}, {"bbtnPictPVC2", "TfrmPictPVC2"}}},
+        {"Problem of the step (PSt)", {{"bbtnPictPEn", "TfrmPictPEn"}}},
+        {"Problem of the plunging jet (PPJ)", {{"bbtnPictPCZ", "TfrmPictPCZ"}}},
+        {"Problem of the wide culvert (PWC)", {{"BitBtn4", "TfrmPictPAC"}}},
+        {"Problem of the spur dike/abutment (PDA)",
+         {{"bbtnPictPEs1", "TfrmPictPEs1"}, {"bbtnPictPEs2", "TfrmPictPES2"}}},
+        {"Problem of the protected spur dike/abutment (PPA)", {{"bbtnPictPEP", "TfrmPictPEP"}}},
+        {"Problem of the bridge pier (PBP)", {{"BitBtn7", "TfrmPictPPi"}}},
+        {"Problem of the narrow culvert (PNC)", {{"bbtnPictPAG", "TfrmPictPAG"}}},
+    };
+    const std::vector<DescriptionLine> made = DescriptionLines();
+    ASSERT_EQ(made.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(made[i].text, lines[i].first);
+        Buttons buttons;
+        for (const PictureButtonSpec& b : made[i].buttons)
+            buttons.emplace_back(b.button, b.windowClass);
+        EXPECT_EQ(buttons, lines[i].second) << lines[i].first;
+    }
+    using Box = std::pair<std::string, std::string>;
+    const std::vector<std::pair<Box, std::vector<std::int32_t>>> boxes = {
+        {{"cbPVC", "PCV"}, {kCodeVortexJump, kCodeVortexGate}},
+        {{"cbPEs", "PDA"}, {kCodeProtectedSpurDike, kCodeSpurDike}},
+        {{"cbPPi", "PBP"}, {kCodeBridgePier}},
+        {{"cbPEn", "PSt"}, {kCodeStep}},
+        {{"cbPCZ", "PPJ"}, {kCodePlungingJet}},
+        {{"cbPAC", "PWC"}, {kCodeWideCulvert}},
+        {{"cbPAG", "PNC"}, {kCodeNarrowCulvert}},
+    };
+    const std::vector<FilterBox> madeBoxes = FilterBoxes();
+    ASSERT_EQ(madeBoxes.size(), boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(Box(madeBoxes[i].name, madeBoxes[i].caption), boxes[i].first);
+        std::vector<std::int32_t> codes = madeBoxes[i].codes;
+        std::sort(codes.begin(), codes.end());
+        std::vector<std::int32_t> expected = boxes[i].second;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(codes, expected) << boxes[i].first.first;
+    }
+    EXPECT_EQ(FilterCaption(0), nullptr);
+}
+
 }  // namespace
 }  // namespace taldor

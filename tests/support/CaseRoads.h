@@ -40,33 +40,71 @@ inline NamedCase Named(const char* name, int phenomenon, int obstacle, int jet,
     return c;
 }
 
+// The cases of the tests and benchmarks, one row each: a default-data case (the window's default
+// data otherwise), a road to a model problem's Results, or both.
+struct CaseRow {
+    const char* name;  // among the default-data cases; nullptr: not one of them
+    const char* road;  // the code it is the road to; nullptr: none
+    int phenomenon;
+    int obstacle;
+    int jet;
+    std::vector<BoxText> boxes;
+};
+
+inline const std::vector<CaseRow>& CaseTable() {
+    static const std::vector<CaseRow> rows = {
+        {"Step", "1121", 0, 0, 1, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}},
+        {"PlungingJet", "1122", 0, 0, 0, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}},
+        // An opening 0.45 m high under 1.2 m of water with 2 m of protection: too short.
+        {"WideCulvert", "122", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}}},
+        {"NarrowCulvert", "31", 2, 0, 0, {}},
+        {"VortexJump", nullptr, 0, 0, 0, {}},
+        {nullptr, "111", 0, 0, 0, {{Box::EstrLongPlat, "20"}}},
+        {"VortexGate", nullptr, 0, 1, 0, {{Box::EstrAltuAper, "0.3"}}},
+        // The wide culvert's opening with 20 m of protection: the confined vortex behind a gate.
+        {nullptr, "121", 0, 1, 0, {{Box::EstrLongPlat, "20"}}},
+        // A clear-water vortex, whose standard curve runs to the 5000-point limit.
+        {"VortexClearWater",
+         nullptr,
+         0,
+         0,
+         0,
+         {{Box::FlujCaud, "1200"}, {Box::EstrAltuSaltFond, "1.02"}, {Box::EstrLongPlat, "6.2"}}},
+        // The factors typed as a user types them, with and without decimals.
+        {"SpurDike",
+         "212",
+         1,
+         0,
+         0,
+         {{Box::EstrLongPlat, "0.5"},
+          {Box::EstrFactCurv, "1.00"},
+          {Box::EstrFactFormKs, "1.0"},
+          {Box::EstrFactAngu, "1"},
+          {Box::EstrFactPoro, "1"},
+          {Box::EstrFactFormKb, "1.5"},
+          {Box::EstrFactFormKl, "1.10"}}},
+        {"ProtectedSpurDike", "211", 1, 0, 0, {}},
+        {"BridgePier",
+         "22",
+         1,
+         1,
+         0,
+         {{Box::EstrFactFormKs, "1.0"}, {Box::EstrFactGrup, "1.00"}, {Box::SediAnguRepo, "32"}}},
+    };
+    return rows;
+}
+
 // One case of each model problem (two of the confined vortex), the window's default data
 // otherwise: the cases the benchmarks time and on which the depth-only evaluation is held to
 // the window's Calculation.
 inline const std::vector<NamedCase>& DefaultDataCases() {
-    static const std::vector<NamedCase> cases = {
-        Named("Step", 0, 0, 1, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}),
-        Named("PlungingJet", 0, 0, 0, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}}),
-        Named("WideCulvert", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}}),
-        Named("NarrowCulvert", 2, 0, 0, {}),
-        Named("VortexJump", 0, 0, 0, {}),
-        Named("VortexGate", 0, 1, 0, {{Box::EstrAltuAper, "0.3"}}),
-        // A clear-water vortex, whose standard curve runs to the 5000-point limit.
-        Named(
-            "VortexClearWater", 0, 0, 0,
-            {{Box::FlujCaud, "1200"}, {Box::EstrAltuSaltFond, "1.02"}, {Box::EstrLongPlat, "6.2"}}),
-        Named("SpurDike", 1, 0, 0,
-              {{Box::EstrLongPlat, "0.5"},
-               {Box::EstrFactCurv, "1"},
-               {Box::EstrFactFormKs, "1"},
-               {Box::EstrFactAngu, "1"},
-               {Box::EstrFactPoro, "1"},
-               {Box::EstrFactFormKb, "1.5"},
-               {Box::EstrFactFormKl, "1.1"}}),
-        Named("ProtectedSpurDike", 1, 0, 0, {}),
-        Named("BridgePier", 1, 1, 0,
-              {{Box::EstrFactFormKs, "1"}, {Box::EstrFactGrup, "1"}, {Box::SediAnguRepo, "32"}}),
-    };
+    static const std::vector<NamedCase> cases = [] {
+        std::vector<NamedCase> out;
+        for (const CaseRow& r : CaseTable()) {
+            if (r.name) out.push_back(Named(r.name, r.phenomenon, r.obstacle, r.jet, r.boxes));
+        }
+        return out;
+    }();
     return cases;
 }
 
@@ -77,18 +115,26 @@ inline const NamedCase& DefaultDataCase(std::string_view name) {
     throw std::invalid_argument("no default-data case " + std::string(name));
 }
 
+// The road to the Results of a model problem, named by its code.
+inline NamedCase RoadToResults(std::string_view code) {
+    for (const CaseRow& r : CaseTable()) {
+        if (r.road && code == r.road)
+            return Named(r.road, r.phenomenon, r.obstacle, r.jet, r.boxes);
+    }
+    throw std::invalid_argument("no road to " + std::string(code));
+}
+
 inline NamedCase PlungingJetRoad() {
-    return Named("1122", 0, 0, 0, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}});
+    return RoadToResults("1122");
 }
 inline NamedCase StepRoad() {
-    return Named("1121", 0, 0, 1, {{Box::EstrLongPlat, "4.5"}, {Box::SediAnguRepo, "30"}});
+    return RoadToResults("1121");
 }
 inline NamedCase VortexRoad() {
-    return Named("111", 0, 0, 0, {{Box::EstrLongPlat, "20"}});
+    return RoadToResults("111");
 }
-// An opening 0.45 m high under 1.2 m of water with 2 m of protection: too short.
 inline NamedCase WideCulvertRoad() {
-    return Named("122", 0, 1, 0, {{Box::EstrLongPlat, "2"}, {Box::SediAnguRepo, "32"}});
+    return RoadToResults("122");
 }
 // A wide culvert of prototype size, Q = 50 m3/s over B = 20 m (q = 2.5 m2/s) at h = 2 m, with
 // 2 m of protection: every formula lies outside its laboratory data.
@@ -100,30 +146,20 @@ inline NamedCase WideCulvertPrototypeRoad() {
                   {Box::EstrLongPlat, "2"},
                   {Box::SediAnguRepo, "30"}});
 }
-// The same opening with 20 m of protection: the confined vortex behind a gate.
 inline NamedCase GateVortexRoad() {
-    return Named("121", 0, 1, 0, {{Box::EstrLongPlat, "20"}});
+    return RoadToResults("121");
 }
 inline NamedCase SpurDikeRoad() {
-    return Named("212", 1, 0, 0,
-                 {{Box::EstrLongPlat, "0.5"},
-                  {Box::EstrFactCurv, "1.00"},
-                  {Box::EstrFactFormKs, "1.0"},
-                  {Box::EstrFactAngu, "1"},
-                  {Box::EstrFactPoro, "1"},
-                  {Box::EstrFactFormKb, "1.5"},
-                  {Box::EstrFactFormKl, "1.10"}});
+    return RoadToResults("212");
 }
 inline NamedCase ProtectedSpurDikeRoad() {
-    return Named("211", 1, 0, 0, {});
+    return RoadToResults("211");
 }
 inline NamedCase PierRoad() {
-    return Named(
-        "22", 1, 1, 0,
-        {{Box::EstrFactFormKs, "1.0"}, {Box::EstrFactGrup, "1.00"}, {Box::SediAnguRepo, "32"}});
+    return RoadToResults("22");
 }
 inline NamedCase NarrowCulvertRoad() {
-    return Named("31", 2, 0, 0, {});
+    return RoadToResults("31");
 }
 
 inline std::vector<NamedCase> AllRoads() {
