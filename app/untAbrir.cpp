@@ -15,6 +15,12 @@
 #include "app/CaseListModel.h"
 #include "ui/Modal.h"
 
+QString taldor::app::LibraryLocation(const library::CaseLibrary& library) {
+    return library.engine() == library::CaseLibrary::Engine::SQLite
+               ? QDir::toNativeSeparators(library.path())
+               : library.path();
+}
+
 using taldor::app::CaseFilterModel;
 using taldor::app::CaseListModel;
 
@@ -100,9 +106,9 @@ TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
         m_status->setText(QStringLiteral("The library %1 cannot be read: %2")
                               .arg(QDir::toNativeSeparators(m_library->path()), error));
     } else {
-        m_status->setText(QStringLiteral("%1%2").arg(
-            QDir::toNativeSeparators(m_library->path()),
-            m_library->writable() ? QString() : QStringLiteral(" (read-only)")));
+        const QString where = taldor::app::LibraryLocation(*m_library);
+        m_status->setText(m_library->writable() ? tr("Library: %1").arg(where)
+                                                : tr("Library: %1 (read-only)").arg(where));
     }
     if (m_filter->rowCount() > 0) DBGrid1->selectRow(0);
 }

@@ -16,6 +16,10 @@ class QTableView;
 namespace taldor::app {
 class CaseFilterModel;
 class CaseListModel;
+
+// The library in use as a person finds it again: the file's path, or the team library's URI
+// (one that holds a password is never used, so none is shown).
+QString LibraryLocation(const library::CaseLibrary& library);
 }  // namespace taldor::app
 
 class TfrmAbrir : public QDialog {

@@ -268,6 +268,20 @@ void TMainForm::openLibrary(const QString& path) {
     m_library = std::make_unique<taldor::library::CaseLibrary>(path);
     if (!m_library->problem().isEmpty()) taldor::ui::Information(this, m_library->problem());
     if (!m_library->usable()) m_library.reset();
+    updateTitle();
+}
+
+// The program's caption, then the library in use, so that two programs on two libraries are
+// told apart at a glance.
+void TMainForm::updateTitle() {
+    const QString caption = QStringLiteral("OSKA - TALDOR - PALUX S.A.");
+    if (!m_library) {
+        setWindowTitle(caption);
+        return;
+    }
+    const QString where = taldor::app::LibraryLocation(*m_library);
+    setWindowTitle(m_library->writable() ? tr("%1 - library %2").arg(caption, where)
+                                         : tr("%1 - library %2 (read-only)").arg(caption, where));
 }
 
 TfrmProbTipo* TMainForm::openRecord(const taldor::library::CaseRecord& record) {

@@ -629,4 +629,26 @@ Export it to a case file instead?</source>
         <translation>inverosímil</translation>
     </message>
 </context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>%1 - library %2</source>
+        <translation>%1 - biblioteca %2</translation>
+    </message>
+    <message>
+        <source>%1 - library %2 (read-only)</source>
+        <translation>%1 - biblioteca %2 (solo lectura)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbrir</name>
+    <message>
+        <source>Library: %1</source>
+        <translation>Biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>Library: %1 (read-only)</source>
+        <translation>Biblioteca: %1 (solo lectura)</translation>
+    </message>
+</context>
 </TS>

@@ -446,6 +446,56 @@ private Q_SLOTS:
         QCOMPARE(OpenWindows().last()->libraryId(), qint64(1));
     }
 
+    // The frame's title and the Open dialog name the library in use.
+    void libraryInUseIsShown() {
+        const QString shown = QDir::toNativeSeparators(m_path);
+        QCOMPARE(m_frame->windowTitle(), "OSKA - TALDOR - PALUX S.A. - library " + shown);
+        m_frame->FileOpen1Execute();
+        QCOMPARE(m_openLibraryText, "Library: " + shown);
+    }
+
+    // A library that cannot be written (here one of a newer program) opens read-only, says so
+    // in the title and the Open dialog, and its calculations open and show as they were saved.
+    void readOnlyLibraryShowsItsCalculations() {
+        calculate(1121);
+        m_reply["name"] = QStringLiteral("Salto");
+        QVERIFY(m_w->mmiFileSaveClick());
+        const Screen before = screen();
+        m_frame.reset();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "raw");
+            db.setDatabaseName(m_path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("PRAGMA user_version = 99"));
+            QVERIFY(q.exec("UPDATE library_schema SET version = 99"));
+        }
+        QSqlDatabase::removeDatabase("raw");
+
+        m_frame = std::make_unique<TMainForm>();
+        m_frame->show();
+        m_area = m_frame->workspace();
+        messages().clear();
+        m_frame->openLibrary(m_path);
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages()[0].contains("read-only"));
+        const QString shown = QDir::toNativeSeparators(m_path);
+        QCOMPARE(m_frame->windowTitle(),
+                 "OSKA - TALDOR - PALUX S.A. - library " + shown + " (read-only)");
+
+        messages().clear();
+        m_reply["open"] = QStringLiteral("Salto");
+        m_frame->FileOpen1Execute();
+        Settle();
+        QCOMPARE(m_openLibraryText, "Library: " + shown + " (read-only)");
+        QCOMPARE(OpenWindows().size(), 1);
+        m_w = OpenWindows().first();
+        QCOMPARE(m_w->calculationName(), QStringLiteral("Salto"));
+        QCOMPARE(screen().rows, before.rows);
+        QCOMPARE(screen().curves, before.curves);
+        QVERIFY(messages().isEmpty());
+    }
+
     // A damaged library: a message naming it, and the program goes on without one.
     void damagedLibraryIsReported() {
         const QString path = m_dir.filePath(QStringLiteral("damaged.sqlite"));
@@ -456,6 +506,7 @@ private Q_SLOTS:
         messages().clear();
         m_frame->openLibrary(path);
         QVERIFY(!m_frame->caseLibrary());
+        QCOMPARE(m_frame->windowTitle(), QStringLiteral("OSKA - TALDOR - PALUX S.A."));
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages()[0].contains(path));
         calculate(31);
@@ -709,6 +760,7 @@ private:
             return QDialog::Accepted;
         }
         if (auto* open = qobject_cast<TfrmAbrir*>(dialog)) {
+            m_openLibraryText = open->findChild<QLabel*>(QStringLiteral("lblBiblioteca"))->text();
             auto* grid = open->findChild<QTableView*>(QStringLiteral("DBGrid1"));
             for (int row = 0; row < grid->model()->rowCount(); ++row) {
                 if (grid->model()->index(row, 0).data().toString() == m_reply.value("open"))
@@ -742,6 +794,7 @@ private:
     QStringList m_asked;
     QString m_lastQuestion;
     QString m_proposedFile;
+    QString m_openLibraryText;
     QHash<QString, QString> m_reply;
 };
 
