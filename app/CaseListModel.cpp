@@ -41,6 +41,21 @@ const QString& CaseListModel::damage(int row) const {
     return m_damage[i];
 }
 
+QStringList CaseListModel::savers() const {
+    QSet<QString> who;
+    for (const library::CaseRecord& r : m_rows)
+        if (!r.savedBy.isEmpty()) who.insert(r.savedBy);
+    QStringList sorted(who.cbegin(), who.cend());
+    sorted.sort(Qt::CaseInsensitive);
+    return sorted;
+}
+
+void CaseListModel::setDepthCaptions(const std::array<QString, 4>& formulae) {
+    if (formulae == m_depthCaptions) return;
+    m_depthCaptions = formulae;
+    Q_EMIT headerDataChanged(Qt::Horizontal, Depth1, Depth4);
+}
+
 void CaseListModel::removeIds(const QList<qint64>& ids) {
     for (int row = rowCount() - 1; row >= 0; --row) {
         if (!ids.contains(record(row).id)) continue;
@@ -80,6 +95,8 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
                     return library::ProblemAbbreviation(r.code);
                 case Modified:
                     return QLocale::c().toString(modified(), QStringLiteral("yyyy-MM-dd HH:mm"));
+                case SavedBy:
+                    return r.savedBy;
                 default:
                     return r.depth[slot];
             }
@@ -92,6 +109,8 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
                                                          : QStringLiteral("~");
                 case Modified:
                     return r.modifiedText;
+                case SavedBy:
+                    return r.savedBy.toCaseFolded();
                 default: {
                     // Depths sort as numbers; "inactive", "null" and empty cells below them all.
                     const ParsedText p = ParseBoxText(r.depth[slot].toStdString());
@@ -101,8 +120,13 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             if (!damage(index.row()).isEmpty())
                 return QStringLiteral("Cannot be opened: %1").arg(damage(index.row()));
+            if (column == SavedBy || column == Modified) {
+                const QString when =
+                    QLocale::c().toString(modified(), QStringLiteral("yyyy-MM-dd HH:mm"));
+                return r.savedBy.isEmpty() ? tr("Saved on %1").arg(when)
+                                           : tr("Saved by %1 on %2").arg(r.savedBy, when);
+            }
             if (column >= Depth1) return r.formula[slot];
-            if (column == Modified) return modified().toString(Qt::ISODate);
             return {};
         case Qt::ForegroundRole:
             if (!damage(index.row()).isEmpty()) return QBrush(QColor(160, 0, 0));
@@ -121,8 +145,14 @@ QVariant CaseListModel::headerData(int section, Qt::Orientation orientation, int
             return QStringLiteral("Model problem");
         case Modified:
             return QStringLiteral("Modified");
-        default:
-            return QStringLiteral("Depth %1 [m]").arg(section - Depth1 + 1);
+        case SavedBy:
+            return tr("Saved by");
+        default: {
+            // The formula's name heads its depths when the rows are all of one model problem.
+            const QString& formula = m_depthCaptions[static_cast<std::size_t>(section - Depth1)];
+            return formula.isEmpty() ? QStringLiteral("Depth %1 [m]").arg(section - Depth1 + 1)
+                                     : tr("%1 [m]").arg(formula);
+        }
     }
 }
 
@@ -160,10 +190,27 @@ void CaseFilterModel::setProblems(const QSet<QString>& problems, bool everyRow) 
     invalidateFilter();
 }
 
+void CaseFilterModel::setSearch(const QString& text, const QSet<qint64>& byObservations) {
+    m_text = text;
+    m_byObservations = byObservations;
+    invalidateFilter();
+}
+
+void CaseFilterModel::setSavedBy(const QString& who) {
+    m_savedBy = who;
+    invalidateFilter();
+}
+
 bool CaseFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-    if (m_everyRow || m_problems.isEmpty()) return true;
     const auto* model = static_cast<const CaseListModel*>(sourceModel());
-    return m_problems.contains(library::FilterAbbreviation(model->record(sourceRow).code));
+    const library::CaseRecord& r = model->record(sourceRow);
+    if (!m_everyRow && !m_problems.isEmpty() &&
+        !m_problems.contains(library::ProblemAbbreviation(r.code)))
+        return false;
+    if (!m_text.isEmpty() && !r.name.contains(m_text, Qt::CaseInsensitive) &&
+        !m_byObservations.contains(r.id))
+        return false;
+    return m_savedBy.isEmpty() || r.savedBy == m_savedBy;
 }
 
 }  // namespace taldor::app

@@ -84,6 +84,25 @@ Export it to a case file instead?</source>
     </message>
 </context>
 <context>
+    <name>CaseListModel</name>
+    <message>
+        <source>Saved on %1</source>
+        <translation>Guardado el %1</translation>
+    </message>
+    <message>
+        <source>Saved by %1 on %2</source>
+        <translation>Guardado por %1 el %2</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Guardado por</translation>
+    </message>
+    <message>
+        <source>%1 [m]</source>
+        <translation>%1 [m]</translation>
+    </message>
+</context>
+<context>
     <name>Crossing</name>
     <message>
         <source>pier %1</source>
@@ -649,6 +668,18 @@ Export it to a case file instead?</source>
     <message>
         <source>Library: %1 (read-only)</source>
         <translation>Biblioteca: %1 (solo lectura)</translation>
+    </message>
+    <message>
+        <source>Search the names and observations</source>
+        <translation>Buscar en los nombres y las observaciones</translation>
+    </message>
+    <message>
+        <source>Saved by:</source>
+        <translation>Guardado por:</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Todos</translation>
     </message>
 </context>
 </TS>

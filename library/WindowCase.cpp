@@ -40,12 +40,3 @@ QString ProblemAbbreviation(int code) {
 }
 
 }  // namespace taldor::library
-
-namespace taldor::library {
-
-QString FilterAbbreviation(int code) {
-    // The protected spur dike has no filter box of its own: it is listed with the spur dikes.
-    return code == kCodeProtectedSpurDike ? QStringLiteral("PDA") : ProblemAbbreviation(code);
-}
-
-}  // namespace taldor::library
