@@ -21,6 +21,8 @@
 #include "app/untPict.h"
 #include "app/untProbDesc.h"
 #include "casefile/CaseFile.h"
+#include "compute/state/InputBoxes.h"
+#include "compute/window/CaseRoad.h"
 #include "library/CaseLibrary.h"
 #include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
@@ -326,6 +328,24 @@ void TMainForm::openCaseFile(const QString& path) {
                                     ? QStringLiteral("The file %1 cannot be opened: %2")
                                     : QStringLiteral("The file %1 is not a taldor case: %2");
         taldor::ui::Information(this, message.arg(shown, QString::fromStdString(*problem)));
+        return;
+    }
+    // A value the window would refuse: the case is first followed without a window, so that
+    // a refusal leaves no half-filled window behind. The file and the box are named.
+    taldor::RecordedWindow trial;
+    const taldor::RoadOutcome outcome = taldor::FollowCase(trial, c);
+    if (outcome.stop == taldor::RoadOutcome::Stop::Refused && outcome.box) {
+        std::string value;
+        for (const auto& [box, typed] : c.boxes)
+            if (box == *outcome.box) value = typed;
+        taldor::ui::Information(
+            this,
+            tr("The file %1 cannot be opened: its value \"%2\" for the box \"%3\" is refused. "
+               "%4")
+                .arg(shown, QString::fromStdString(value),
+                     QString::fromStdString(taldor::InputCaption(*outcome.box)),
+                     QString::fromStdString(outcome.message)),
+            QString::fromStdString(outcome.detail));
         return;
     }
     auto* window = new TfrmProbTipo(this);

@@ -658,6 +658,10 @@ Export it to a case file instead?</source>
         <source>%1 - library %2 (read-only)</source>
         <translation>%1 - biblioteca %2 (solo lectura)</translation>
     </message>
+    <message>
+        <source>The file %1 cannot be opened: its value &quot;%2&quot; for the box &quot;%3&quot; is refused. %4</source>
+        <translation>El archivo %1 no se puede abrir: su valor &quot;%2&quot; para la casilla &quot;%3&quot; no se acepta. %4</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbrir</name>

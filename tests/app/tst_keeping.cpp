@@ -585,6 +585,49 @@ private Q_SLOTS:
         QCOMPARE(messages().size(), 2);
     }
 
+    // A case file whose value a box refuses: a message naming the file, the box and the value,
+    // what the box accepts beneath it, and no window at all.
+    void importOfACaseWithARefusedValue_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("accepted");
+        QTest::newRow("fine sediment")
+            << QByteArray(R"({"phenomenon":1,"obstacle":1,"boxes":{"edtSediDiamMedi":"0.01"}})")
+            << "Mean Diameter (d50)"
+            << "0.01"
+            << "Mean Diameter (d50) [mm]: at least 0.062";
+        QTest::newRow("not a number, after good ones")
+            << QByteArray(R"({"phenomenon":0,"obstacle":0,"boxes":{"edtFlujCaud":"2500",)"
+                          R"("edtSediDiamMedi":"2","edtFlujTiraRest":"2,5"}})")
+            << ""
+            << "2,5"
+            << "";
+    }
+    void importOfACaseWithARefusedValue() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        QFETCH(QString, accepted);
+        const QString path = m_dir.filePath(QStringLiteral("refused.taldor.json"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        messages().clear();
+        m_modal->informativeTexts.clear();
+        m_frame->openCaseFile(path);
+        Settle();
+        QVERIFY(OpenWindows().isEmpty());
+        QVERIFY(m_area->subWindowList().isEmpty());
+        QCOMPARE(messages().size(), 1);
+        const QString m = messages()[0];
+        QVERIFY2(m.contains(QDir::toNativeSeparators(path)) && m.contains("\"" + value + "\"") &&
+                     m.contains("for the box \"" + box),
+                 qPrintable(m));
+        if (!accepted.isEmpty()) QCOMPARE(m_modal->informativeTexts[0], accepted);
+    }
+
     // The library row and the exported file carry the format of the case they hold; a file
     // without it, as every file written before the key, opens as that format.
     void savedAndExportedCasesCarryTheirFormat() {
