@@ -30,6 +30,7 @@
 #include "app/untMain.h"
 #include "library/CaseLibrary.h"
 #include "output/ScourChart.h"
+#include "tests/library/LibraryBackends.h"
 #include "tests/support/QtTestGuards.h"
 #include "tests/support/WindowDriver.h"
 
@@ -494,6 +495,43 @@ private Q_SLOTS:
         QCOMPARE(screen().rows, before.rows);
         QCOMPARE(screen().curves, before.curves);
         QVERIFY(messages().isEmpty());
+    }
+
+    // A team library whose server stops while a calculation is being worked on: the save
+    // names the library and the error, the window stays open and unsaved; with the server back,
+    // the next save connects again and goes through. Runs beside the tests' server only.
+    void serverStoppedWhileWorking() {
+        const QString pgctl = qEnvironmentVariable("TALDOR_TEST_PGCTL");
+        if (taldor::testing::Backends::serverMissing() || pgctl.isEmpty())
+            QSKIP("no PostgreSQL server for the tests (sh tools/with-postgres.sh ctest ...)");
+        taldor::testing::Backends backends(QStringLiteral("keeping"));
+        const QString uri = backends.make(true, QStringLiteral("server_stops"));
+        m_frame->openLibrary(uri);
+        QVERIFY(m_frame->caseLibrary() && m_frame->caseLibrary()->writable());
+        QVERIFY(m_frame->windowTitle().endsWith(uri));
+        calculate(22);
+        m_reply["name"] = QStringLiteral("Pila");
+        QVERIFY(m_w->mmiFileSaveClick());
+        type("edtFlujCaud", "2500");
+        pressTab();
+
+        QCOMPARE(QProcess::execute(pgctl, {"stop", "-m", "immediate"}), 0);
+        messages().clear();
+        const bool saved = m_w->mmiFileSaveClick();
+        QCOMPARE(QProcess::execute(pgctl, {"start"}), 0);
+        QVERIFY(!saved);
+        QCOMPARE(messages().size(), 1);
+        QVERIFY2(messages()[0].contains(m_frame->caseLibrary()->displayName()),
+                 qPrintable(messages()[0]));
+        QVERIFY(OpenWindows().contains(m_w.data()));
+        QVERIFY(m_w->windowTitle().endsWith(" *"));
+
+        QVERIFY(m_w->mmiFileSaveClick());
+        QVERIFY(!m_w->windowTitle().endsWith(" *"));
+        const auto row = m_frame->caseLibrary()->load(m_w->libraryId());
+        QVERIFY(row && row->caseJson.contains("\"edtFlujCaud\":\"2500\""));
+        QCOMPARE(row->version, qint64(2));
+        m_frame.reset();
     }
 
     // A damaged library: a message naming it, and the program goes on without one.
