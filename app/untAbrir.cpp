@@ -25,6 +25,11 @@ QString taldor::app::LibraryLocation(const library::CaseLibrary& library) {
                : library.path();
 }
 
+namespace {
+// A depth column is as wide as "Depth 1 [m]", or as its formula's name when that is longer.
+constexpr int kDepthWidth = 95;
+}  // namespace
+
 using taldor::app::CaseFilterModel;
 using taldor::app::CaseListModel;
 
@@ -55,7 +60,7 @@ TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
     DBGrid1->verticalHeader()->setDefaultSectionSize(20);
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
     DBGrid1->setWordWrap(false);
-    const int widths[] = {210, 105, 120, 78, 78, 78, 78, 100};
+    const int widths[] = {210, 105, 120, kDepthWidth, kDepthWidth, kDepthWidth, kDepthWidth, 100};
     for (int c = 0; c < CaseListModel::ColumnCount; ++c) DBGrid1->setColumnWidth(c, widths[c]);
     DBGrid1->horizontalHeader()->moveSection(
         DBGrid1->horizontalHeader()->visualIndex(CaseListModel::SavedBy),
@@ -120,7 +125,7 @@ TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(side);
-    setFixedSize(1020, 470);
+    setFixedSize(1110, 470);
 
     load();
     connect(cbxGuardadoPor, &QComboBox::currentIndexChanged, this,
@@ -216,6 +221,9 @@ void TfrmAbrir::applyFilter() {
         }
     }
     m_model->setDepthCaptions(formulae);
+    for (int c = CaseListModel::Depth1; c <= CaseListModel::Depth4; ++c)
+        DBGrid1->setColumnWidth(
+            c, std::max(kDepthWidth, DBGrid1->horizontalHeader()->sectionSizeHint(c)));
 }
 
 QList<int> TfrmAbrir::selectedRows() const {

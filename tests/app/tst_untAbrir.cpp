@@ -270,6 +270,9 @@ private Q_SLOTS:
         QCOMPARE(headings(), (QStringList{"Breusers [m]", "CSU [m]", "Johnson [m]",
                                           "Critical failure lenght [m]"}));
         QCOMPARE(Names(dialog), QStringList{"pila"});
+        // Each heading is read whole.
+        for (int c = 3; c <= 6; ++c)
+            QVERIFY(grid->columnWidth(c) >= grid->horizontalHeader()->sectionSizeHint(c));
         Click(dialog, "cbPAG");
         QCOMPARE(headings(), numbered);
         Click(dialog, "cbPPi");
