@@ -11,22 +11,6 @@
 
 namespace taldor::app {
 
-namespace {
-
-// The eight model problems' abbreviations, each language its own.
-[[maybe_unused]] const char* const kAbbreviations[] = {
-    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PCV"),
-    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PDA"),
-    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PPA"),
-    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PBP"),
-    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PSt"),
-    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PPJ"),
-    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PWC"),
-    QT_TRANSLATE_NOOP("ProblemAbbreviation", "PNC"),
-};
-
-}  // namespace
-
 QString ShownAbbreviation(const QString& abbreviation) {
     if (abbreviation.isEmpty()) return abbreviation;
     return QCoreApplication::translate("ProblemAbbreviation", abbreviation.toLatin1().constData());
@@ -61,6 +45,21 @@ const QString& CaseListModel::damage(int row) const {
         m_checked[i] = 1;
     }
     return m_damage[i];
+}
+
+QStringList CaseListModel::savers() const {
+    QSet<QString> who;
+    for (const library::CaseRecord& r : m_rows)
+        if (!r.savedBy.isEmpty()) who.insert(r.savedBy);
+    QStringList sorted(who.cbegin(), who.cend());
+    sorted.sort(Qt::CaseInsensitive);
+    return sorted;
+}
+
+void CaseListModel::setDepthCaptions(const std::array<QString, 4>& formulae) {
+    if (formulae == m_depthCaptions) return;
+    m_depthCaptions = formulae;
+    Q_EMIT headerDataChanged(Qt::Horizontal, Depth1, Depth4);
 }
 
 void CaseListModel::removeIds(const QList<qint64>& ids) {
@@ -102,6 +101,8 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
                     return ShownAbbreviation(library::ProblemAbbreviation(r.code));
                 case Modified:
                     return QLocale::c().toString(modified(), QStringLiteral("yyyy-MM-dd HH:mm"));
+                case SavedBy:
+                    return r.savedBy;
                 default:
                     return r.depth[slot];
             }
@@ -114,6 +115,8 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
                                                          : QStringLiteral("~");
                 case Modified:
                     return r.modifiedText;
+                case SavedBy:
+                    return r.savedBy.toCaseFolded();
                 default: {
                     // Depths sort as numbers; "inactive", "null" and empty cells below them all.
                     const ParsedText p = ParseBoxText(r.depth[slot].toStdString());
@@ -123,8 +126,13 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             if (!damage(index.row()).isEmpty())
                 return tr("Cannot be opened: %1").arg(damage(index.row()));
+            if (column == SavedBy || column == Modified) {
+                const QString when =
+                    QLocale::c().toString(modified(), QStringLiteral("yyyy-MM-dd HH:mm"));
+                return r.savedBy.isEmpty() ? tr("Saved on %1").arg(when)
+                                           : tr("Saved by %1 on %2").arg(r.savedBy, when);
+            }
             if (column >= Depth1) return r.formula[slot];
-            if (column == Modified) return modified().toString(Qt::ISODate);
             return {};
         case Qt::ForegroundRole:
             if (!damage(index.row()).isEmpty()) return QBrush(QColor(160, 0, 0));
@@ -143,8 +151,14 @@ QVariant CaseListModel::headerData(int section, Qt::Orientation orientation, int
             return tr("Model problem");
         case Modified:
             return tr("Modified");
-        default:
-            return tr("Depth %1 [m]").arg(section - Depth1 + 1);
+        case SavedBy:
+            return tr("Saved by");
+        default: {
+            // The formula's name heads its depths when the rows are all of one model problem.
+            const QString& formula = m_depthCaptions[static_cast<std::size_t>(section - Depth1)];
+            return formula.isEmpty() ? tr("Depth %1 [m]").arg(section - Depth1 + 1)
+                                     : tr("%1 [m]").arg(formula);
+        }
     }
 }
 
@@ -182,10 +196,27 @@ void CaseFilterModel::setProblems(const QSet<QString>& problems, bool everyRow) 
     invalidateFilter();
 }
 
+void CaseFilterModel::setSearch(const QString& text, const QSet<qint64>& byObservations) {
+    m_text = text;
+    m_byObservations = byObservations;
+    invalidateFilter();
+}
+
+void CaseFilterModel::setSavedBy(const QString& who) {
+    m_savedBy = who;
+    invalidateFilter();
+}
+
 bool CaseFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-    if (m_everyRow || m_problems.isEmpty()) return true;
     const auto* model = static_cast<const CaseListModel*>(sourceModel());
-    return m_problems.contains(library::FilterAbbreviation(model->record(sourceRow).code));
+    const library::CaseRecord& r = model->record(sourceRow);
+    if (!m_everyRow && !m_problems.isEmpty() &&
+        !m_problems.contains(library::ProblemAbbreviation(r.code)))
+        return false;
+    if (!m_text.isEmpty() && !r.name.contains(m_text, Qt::CaseInsensitive) &&
+        !m_byObservations.contains(r.id))
+        return false;
+    return m_savedBy.isEmpty() || r.savedBy == m_savedBy;
 }
 
 }  // namespace taldor::app

@@ -1,10 +1,13 @@
 #pragma once
 // The rows of the Open dialog's grid: the calculations of the library, one row each, with the
-// name editable in place, and the filter by model problem in front of it.
+// name editable in place, and the filter in front of it (model problem, a text searched in the
+// names and observations, who saved).
 
 #include <QAbstractTableModel>
 #include <QSet>
 #include <QSortFilterProxyModel>
+#include <QStringList>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -18,7 +21,18 @@ QString ShownAbbreviation(const QString& abbreviation);
 class CaseListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Name = 0, Problem, Modified, Depth1, Depth2, Depth3, Depth4, ColumnCount };
+    // SavedBy comes last among the model's columns; the grid shows it beside Modified.
+    enum Column {
+        Name = 0,
+        Problem,
+        Modified,
+        Depth1,
+        Depth2,
+        Depth3,
+        Depth4,
+        SavedBy,
+        ColumnCount
+    };
     // The role the grid sorts by: texts without case, times, depths as numbers.
     static constexpr int SortRole = Qt::UserRole;
 
@@ -37,6 +51,11 @@ public:
     void removeIds(const QList<qint64>& ids);
     // The language changed: the headers and the cells are shown again in it.
     void retranslate();
+    // Everyone who saved a listed row, sorted.
+    QStringList savers() const;
+    // The depth columns' headings: the formula names of one model problem, or (empty names)
+    // "Depth 1" ... "Depth 4" when the rows are of several problems.
+    void setDepthCaptions(const std::array<QString, 4>& formulae);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -56,15 +75,22 @@ private:
     mutable std::vector<char> m_checked;
     mutable std::vector<QString> m_damage;
     std::function<void(const QString&)> m_onError;
+    std::array<QString, 4> m_depthCaptions;
 };
 
-// Shows the rows of the ticked model problems (their filter abbreviations), or every row.
+// Shows the rows that pass every filter: the ticked model problems (their abbreviations), or
+// every problem; a text in the name or the observations; who saved the row.
 class CaseFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     explicit CaseFilterModel(QObject* parent = nullptr);
     // `everyRow` shows all rows whatever the problems; so does an empty set of problems.
     void setProblems(const QSet<QString>& problems, bool everyRow);
+    // Rows whose name holds `text` (whatever its case) or whose id is in `byObservations`; an
+    // empty text shows every row.
+    void setSearch(const QString& text, const QSet<qint64>& byObservations);
+    // Rows saved by `who`; empty shows everyone's.
+    void setSavedBy(const QString& who);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -72,6 +98,9 @@ protected:
 private:
     QSet<QString> m_problems;
     bool m_everyRow = true;
+    QString m_text;
+    QSet<qint64> m_byObservations;
+    QString m_savedBy;
 };
 
 }  // namespace taldor::app

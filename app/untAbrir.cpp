@@ -1,11 +1,13 @@
 #include "app/untAbrir.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -14,7 +16,19 @@
 
 #include "app/CaseListModel.h"
 #include "compute/problems/ModelProblems.h"
+#include "library/WindowCase.h"
 #include "ui/Modal.h"
+
+QString taldor::app::LibraryLocation(const library::CaseLibrary& library) {
+    return library.engine() == library::CaseLibrary::Engine::SQLite
+               ? QDir::toNativeSeparators(library.path())
+               : library.path();
+}
+
+namespace {
+// A depth column is as wide as "Depth 1 [m]", or as its formula's name when that is longer.
+constexpr int kDepthWidth = 95;
+}  // namespace
 
 using taldor::app::CaseFilterModel;
 using taldor::app::CaseListModel;
@@ -45,8 +59,11 @@ TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
     DBGrid1->verticalHeader()->setDefaultSectionSize(20);
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
     DBGrid1->setWordWrap(false);
-    const int widths[] = {210, 105, 120, 78, 78, 78, 78};
+    const int widths[] = {210, 105, 120, kDepthWidth, kDepthWidth, kDepthWidth, kDepthWidth, 100};
     for (int c = 0; c < CaseListModel::ColumnCount; ++c) DBGrid1->setColumnWidth(c, widths[c]);
+    DBGrid1->horizontalHeader()->moveSection(
+        DBGrid1->horizontalHeader()->visualIndex(CaseListModel::SavedBy),
+        CaseListModel::Modified + 1);
     DBGrid1->installEventFilter(this);
     connect(DBGrid1, &QTableView::activated, this, &TfrmAbrir::btnAbrirClick);
 
@@ -84,18 +101,90 @@ TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
     m_status->setObjectName(QStringLiteral("lblBiblioteca"));
     m_status->setWordWrap(true);
 
+    edtBuscar = new QLineEdit(this);
+    edtBuscar->setObjectName(QStringLiteral("edtBuscar"));
+    edtBuscar->setClearButtonEnabled(true);
+    connect(edtBuscar, &QLineEdit::textChanged, this, &TfrmAbrir::applySearch);
+    cbxGuardadoPor = new QComboBox(this);
+    cbxGuardadoPor->setObjectName(QStringLiteral("cbxGuardadoPor"));
+    cbxGuardadoPor->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_savedByLabel = new QLabel(this);
+    m_savedByLabel->setBuddy(cbxGuardadoPor);
+    auto* top = new QHBoxLayout;
+    top->addWidget(edtBuscar, 1);
+    top->addWidget(m_savedByLabel);
+    top->addWidget(cbxGuardadoPor);
+
     auto* left = new QVBoxLayout;
+    left->addLayout(top);
     left->addWidget(DBGrid1, 1);
     left->addWidget(m_status);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(side);
-    setFixedSize(920, 440);
+    setFixedSize(1110, 470);
 
+    load();
+    retranslateUi();
+    connect(cbxGuardadoPor, &QComboBox::currentIndexChanged, this,
+            [this] { m_filter->setSavedBy(cbxGuardadoPor->currentData().toString()); });
+    // A team library tells at once when another person saves; a file is looked at again when
+    // the dialog is activated (event()).
+    if (m_library) m_library->watchChanges(this, [this] { refresh(); });
+    if (m_filter->rowCount() > 0) DBGrid1->selectRow(0);
+}
+
+// Lists the library and says which it is.
+void TfrmAbrir::load() {
+    m_loadError.clear();
     if (m_library && !m_model->load(m_library, &m_loadError) && m_loadError.isEmpty())
         m_loadError = QStringLiteral("?");
-    retranslateUi();
-    if (m_filter->rowCount() > 0) DBGrid1->selectRow(0);
+    showStatus();
+    m_stamp = m_library ? m_library->changeStamp().value_or(QString()) : QString();
+    fillSavers();
+}
+
+// "Everyone", then each person who saved a listed calculation; the choice stays when it is
+// still listed.
+void TfrmAbrir::fillSavers() {
+    const QString chosen = cbxGuardadoPor->currentData().toString();
+    const QSignalBlocker quiet(cbxGuardadoPor);
+    cbxGuardadoPor->clear();
+    cbxGuardadoPor->addItem(tr("Everyone"), QString());
+    for (const QString& who : m_model->savers()) cbxGuardadoPor->addItem(who, who);
+    const int at = cbxGuardadoPor->findData(chosen);
+    cbxGuardadoPor->setCurrentIndex(at < 0 ? 0 : at);
+    m_filter->setSavedBy(cbxGuardadoPor->currentData().toString());
+}
+
+void TfrmAbrir::refresh() {
+    if (!m_library) return;
+    const std::optional<QString> stamp = m_library->changeStamp();
+    if (!stamp || *stamp == m_stamp) return;
+    QList<qint64> selected;
+    for (int row : selectedRows()) selected << m_model->record(row).id;
+    load();
+    applySearch();
+    for (int row = 0; row < m_filter->rowCount(); ++row) {
+        const int source = m_filter->mapToSource(m_filter->index(row, 0)).row();
+        if (selected.contains(m_model->record(source).id))
+            DBGrid1->selectionModel()->select(
+                m_filter->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+bool TfrmAbrir::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) refresh();
+    return QDialog::event(event);
+}
+
+// The names are searched here, the observations (not listed) in the library.
+void TfrmAbrir::applySearch() {
+    const QString text = edtBuscar->text().trimmed();
+    QSet<qint64> byObservations;
+    if (!text.isEmpty() && m_library)
+        byObservations = m_library->observationsHolding(text).value_or(QSet<qint64>());
+    m_filter->setSearch(text, byObservations);
 }
 
 void TfrmAbrir::retranslateUi() {
@@ -106,16 +195,23 @@ void TfrmAbrir::retranslateUi() {
         box->setText(taldor::app::ShownAbbreviation(box->property("problem").toString()));
     cbTodos->setText(tr("All"));
     m_model->retranslate();
+    edtBuscar->setPlaceholderText(tr("Search the names and observations"));
+    m_savedByLabel->setText(tr("Saved by:"));
+    if (cbxGuardadoPor->count() > 0) cbxGuardadoPor->setItemText(0, tr("Everyone"));
+    showStatus();
+}
+
+// Which library is listed, or why none is.
+void TfrmAbrir::showStatus() {
     if (!m_library) {
         m_status->setText(tr("No library of calculations is in use."));
     } else if (!m_loadError.isEmpty()) {
         m_status->setText(tr("The library %1 cannot be read: %2")
-                              .arg(QDir::toNativeSeparators(m_library->path()), m_loadError));
+                              .arg(taldor::app::LibraryLocation(*m_library), m_loadError));
     } else {
-        m_status->setText(
-            m_library->writable()
-                ? QDir::toNativeSeparators(m_library->path())
-                : tr("%1 (read-only)").arg(QDir::toNativeSeparators(m_library->path())));
+        const QString where = taldor::app::LibraryLocation(*m_library);
+        m_status->setText(m_library->writable() ? tr("Library: %1").arg(where)
+                                                : tr("Library: %1 (read-only)").arg(where));
     }
 }
 
@@ -137,6 +233,21 @@ void TfrmAbrir::applyFilter() {
     for (QCheckBox* box : m_problems)
         if (box->isChecked()) ticked << box->property("problem").toString();
     m_filter->setProblems(ticked, cbTodos->isChecked());
+    // The rows of one model problem: its formulae's names head the depth columns.
+    std::array<QString, 4> formulae;
+    if (!cbTodos->isChecked() && ticked.size() == 1) {
+        for (const taldor::ProblemDescriptor& problem : taldor::ModelProblems()) {
+            if (taldor::library::ProblemAbbreviation(problem.code) != *ticked.cbegin()) continue;
+            for (std::size_t k = 0; k < formulae.size(); ++k)
+                if (problem.formulae[k].name)
+                    formulae[k] = QString::fromUtf8(problem.formulae[k].name);
+            break;
+        }
+    }
+    m_model->setDepthCaptions(formulae);
+    for (int c = CaseListModel::Depth1; c <= CaseListModel::Depth4; ++c)
+        DBGrid1->setColumnWidth(
+            c, std::max(kDepthWidth, DBGrid1->horizontalHeader()->sectionSizeHint(c)));
 }
 
 QList<int> TfrmAbrir::selectedRows() const {

@@ -1,6 +1,8 @@
 #pragma once
-// The open-problem dialog: the library's calculations in a grid, sortable by column and
-// filtered by model problem, to open, rename in place or delete.
+// The open-problem dialog: the library's calculations in a grid, sortable by column, filtered
+// by model problem, by a text in their names or observations and by who saved them, to open,
+// rename in place or delete. It lists the library again when another program or person has
+// changed it: as soon as a team library tells, or when the dialog is activated.
 
 #include <QDialog>
 #include <QList>
@@ -9,13 +11,19 @@
 #include "library/CaseLibrary.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
 namespace taldor::app {
 class CaseFilterModel;
 class CaseListModel;
+
+// The library in use as a person finds it again: the file's path, or the team library's URI
+// (one that holds a password is never used, so none is shown).
+QString LibraryLocation(const library::CaseLibrary& library);
 }  // namespace taldor::app
 
 class TfrmAbrir : public QDialog {
@@ -34,16 +42,24 @@ public:
     // Removes the selected rows from the library after a confirmation.
     void deleteSelected();
 
+    // Lists the library again when it changed since it was last listed, keeping the selection.
+    void refresh();
+
     // The calculations that "Abrir" chose, read whole from the library.
     const std::vector<taldor::library::CaseRecord>& chosen() const { return m_chosen; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void retranslateUi();
+    void showStatus();
     void applyFilter();
+    void applySearch();
+    void load();
+    void fillSavers();
     QList<int> selectedRows() const;  // rows of the library model, in the grid's order
 
     taldor::library::CaseLibrary* m_library;
@@ -56,5 +72,9 @@ private:
     QPushButton* btnCancelar = nullptr;
     QList<QCheckBox*> m_problems;
     QCheckBox* cbTodos = nullptr;
+    QLineEdit* edtBuscar = nullptr;
+    QComboBox* cbxGuardadoPor = nullptr;
+    QString m_stamp;
+    QLabel* m_savedByLabel = nullptr;
     std::vector<taldor::library::CaseRecord> m_chosen;
 };

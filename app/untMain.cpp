@@ -23,6 +23,8 @@
 #include "app/untPict.h"
 #include "app/untProbDesc.h"
 #include "casefile/CaseFile.h"
+#include "compute/state/InputBoxes.h"
+#include "compute/window/CaseRoad.h"
 #include "library/CaseLibrary.h"
 #include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
@@ -333,6 +335,20 @@ void TMainForm::openLibrary(const QString& path) {
     m_library = std::make_unique<taldor::library::CaseLibrary>(path);
     if (!m_library->problem().isEmpty()) taldor::ui::Information(this, m_library->problem());
     if (!m_library->usable()) m_library.reset();
+    updateTitle();
+}
+
+// The program's caption, then the library in use, so that two programs on two libraries are
+// told apart at a glance.
+void TMainForm::updateTitle() {
+    const QString caption = QStringLiteral("OSKA - TALDOR - PALUX S.A.");
+    if (!m_library) {
+        setWindowTitle(caption);
+        return;
+    }
+    const QString where = taldor::app::LibraryLocation(*m_library);
+    setWindowTitle(m_library->writable() ? tr("%1 - library %2").arg(caption, where)
+                                         : tr("%1 - library %2 (read-only)").arg(caption, where));
 }
 
 TfrmProbTipo* TMainForm::openRecord(const taldor::library::CaseRecord& record) {
@@ -377,6 +393,24 @@ void TMainForm::openCaseFile(const QString& path) {
                                     ? tr("The file %1 cannot be opened: %2")
                                     : tr("The file %1 is not a taldor case: %2");
         taldor::ui::Information(this, message.arg(shown, QString::fromStdString(*problem)));
+        return;
+    }
+    // A value the window would refuse: the case is first followed without a window, so that
+    // a refusal leaves no half-filled window behind. The file and the box are named.
+    taldor::RecordedWindow trial;
+    const taldor::RoadOutcome outcome = taldor::FollowCase(trial, c);
+    if (outcome.stop == taldor::RoadOutcome::Stop::Refused && outcome.box) {
+        std::string value;
+        for (const auto& [box, typed] : c.boxes)
+            if (box == *outcome.box) value = typed;
+        taldor::ui::Information(
+            this,
+            tr("The file %1 cannot be opened: its value \"%2\" for the box \"%3\" is refused. "
+               "%4")
+                .arg(shown, QString::fromStdString(value),
+                     QString::fromStdString(taldor::InputCaption(*outcome.box)),
+                     QString::fromStdString(outcome.message)),
+            QString::fromStdString(outcome.detail));
         return;
     }
     auto* window = new TfrmProbTipo(this);

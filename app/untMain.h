@@ -40,8 +40,10 @@ public:
     void openCaseFile(const QString& path) override;
     void fillWindowMenu(QMenu* menu) override;
 
-    // Uses the library file at `path` (created when missing). A library that cannot be used is
-    // reported, naming the file, and the program goes on without one; a newer one is read-only.
+    // Uses the library at `path`: a file (created when missing) or a team library's URI. A
+    // library that cannot be used is reported, naming it, and the program goes on without one;
+    // one that cannot be written is opened read-only with a message saying so. The frame's
+    // title shows the library in use.
     void openLibrary(const QString& path);
     // A new calculation window showing a saved calculation; when a window already shows it,
     // that window, brought forward.
@@ -80,6 +82,7 @@ private:
     QMdiSubWindow* addChild(QWidget* child, Qt::WindowFlags flags);
     QMdiSubWindow* findChildOfClass(const QString& className) const;
     void updateMenus();
+    void updateTitle();
     void destroyChildren();
 
     std::unique_ptr<taldor::library::CaseLibrary> m_library;

@@ -825,6 +825,34 @@ std::optional<std::vector<CaseRecord>> CaseLibrary::loadAll(const QList<qint64>&
     });
 }
 
+std::optional<QSet<qint64>> CaseLibrary::observationsHolding(const QString& text,
+                                                             QString* error) const {
+    return read(error, [&](QString* why) -> std::optional<QSet<qint64>> {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.setForwardOnly(true);
+        // The text is looked for as it is: LIKE's own wildcards in it are escaped.
+        QString pattern = text.toLower();
+        pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        pattern.replace(QLatin1Char('%'), QLatin1String("\\%"));
+        pattern.replace(QLatin1Char('_'), QLatin1String("\\_"));
+        q.prepare(
+            QStringLiteral("SELECT id FROM calculation WHERE lower(observations) LIKE"
+                           " :pattern ESCAPE '\\'"));
+        q.bindValue(QStringLiteral(":pattern"), QLatin1Char('%') + pattern + QLatin1Char('%'));
+        if (!q.exec()) {
+            SetError(why, ErrorOf(q));
+            return std::nullopt;
+        }
+        QSet<qint64> ids;
+        while (q.next()) ids.insert(q.value(0).toLongLong());
+        if (q.lastError().isValid()) {
+            SetError(why, ErrorOf(q));
+            return std::nullopt;
+        }
+        return ids;
+    });
+}
+
 std::optional<QString> CaseLibrary::changeStamp(QString* error) const {
     return read(error, [&](QString* why) -> std::optional<QString> {
         QSqlQuery q(QSqlDatabase::database(m_connection, false));

@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <functional>
@@ -130,6 +131,12 @@ public:
     // empty, in the order of their ids; a listed id no longer in the library is an error.
     std::optional<std::vector<CaseRecord>> loadAll(const QList<qint64>& ids,
                                                    QString* error = nullptr) const;
+
+    // The ids of the rows whose observations hold `text`, whatever its case (on an SQLite file,
+    // the case of letters beyond ASCII counts): the Open dialog's search, which looks at the
+    // names itself, from the list. Returns nothing when the reading failed.
+    std::optional<QSet<qint64>> observationsHolding(const QString& text,
+                                                    QString* error = nullptr) const;
 
     // A short text that changes whenever a row is saved, added or removed, by this program or
     // another: compared with an earlier one, it tells cheaply whether to list the library again.

@@ -26,8 +26,5 @@ CaseRecord RecordOfWindow(const ProblemWizard& wizard, const WizardView& view, c
 // Abbreviation of a code's model problem ("PCV", "PPA", ...); empty for codes of no model
 // problem (a case that stopped before its Results).
 QString ProblemAbbreviation(int code);
-// The Open dialog's filter box that lists a code ("PDA" for the protected spur dike too), or
-// empty.
-QString FilterAbbreviation(int code);
 
 }  // namespace taldor::library

@@ -92,7 +92,7 @@ ProblemDescriptor ConfinedVortex(std::int32_t code, const char* picture,
     ProblemDescriptor p;
     p.code = code;
     p.name = "Problem of the Confined Vortex";
-    p.abbreviation = "PCV";
+    p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PCV");
     p.formulae[0] = {
         "Dietz", {Box::CaucPoro, Box::EstrCoefMannPlat}, {Box::CaucPoro, Box::EstrCoefMannPlat}};
     p.complementaryRows = {{{Box::CaucPoro, 1, 1, false}, {Box::EstrCoefMannPlat, 2, 2, false}},
@@ -178,12 +178,12 @@ ProblemDescriptor JetProblem(std::int32_t code, const char* name, const char* bo
 // The jet slides on the step.
 ProblemDescriptor Step() {
     ProblemDescriptor p = JetProblem(kCodeStep, "Problem of the Step", "TfrmRangPEnBoJu");
-    p.abbreviation = "PSt";
+    p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PSt");
     p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the step (PSt)");
     p.descriptionOrder = 2;
     p.pictureButton = "bbtnPictPEn";
     p.filterBox = "cbPEn";
-    p.filterOrder = 4;
+    p.filterOrder = 5;
     // Bornmann & Julien's depth less the jump height.
     p.formulae[0].publishedForm =
         "ys = 1.8² · sin θj · Vj · q^0.6 · (sin φ / sin(φ + θj))^0.8 / (d90^0.4 · (2 Δ g)^0.8) − D";
@@ -198,12 +198,12 @@ ProblemDescriptor Step() {
 ProblemDescriptor PlungingJet() {
     ProblemDescriptor p =
         JetProblem(kCodePlungingJet, "Problem of the Plunging Jet", "TfrmRangPCZBoJu");
-    p.abbreviation = "PPJ";
+    p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PPJ");
     p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the plunging jet (PPJ)");
     p.descriptionOrder = 3;
     p.pictureButton = "bbtnPictPCZ";
     p.filterBox = "cbPCZ";
-    p.filterOrder = 5;
+    p.filterOrder = 6;
     // Fahlbusch does without the angle of repose.
     const std::vector<Box> fahlbusch{Box::SediDiam90N3, Box::FlujDifeCargRest,
                                      Box::FlujAnguChorSupeLibr};
@@ -224,12 +224,12 @@ ProblemDescriptor WideCulvert() {
     ProblemDescriptor p;
     p.code = kCodeWideCulvert;
     p.name = "Problem of the Wide Culvert";
-    p.abbreviation = "PWC";
+    p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PWC");
     p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the wide culvert (PWC)");
     p.descriptionOrder = 4;
     p.pictureButton = "BitBtn4";
     p.filterBox = "cbPAC";
-    p.filterOrder = 6;
+    p.filterOrder = 7;
     p.formulae[0] = {"Qayoum",
                      {Box::FlujDifeCargRest, Box::SediDiam90N3},
                      {Box::SediDiam90N3, Box::FlujDifeCargRest},
@@ -283,13 +283,13 @@ ProblemDescriptor ProtectedSpurDike() {
     ProblemDescriptor p;
     p.code = kCodeProtectedSpurDike;
     p.name = "Problem of the Protected Spur Dike/Abutment";
-    p.abbreviation = "PPA";
+    p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PPA");
     p.descriptionLine =
         TALDOR_TR_NOOP("Methodology", "Problem of the protected spur dike/abutment (PPA)");
     p.descriptionOrder = 6;
     p.pictureButton = "bbtnPictPEP";
-    // Listed with the spur dikes in the Open dialog.
-    p.filteredWith = kCodeSpurDike;
+    p.filterBox = "cbPPA";
+    p.filterOrder = 3;
     p.formulae[0].name = "Dietz";
     p.formulae[0].publishedForm =
         "ys = h · (αD · U − Uc) / Uc, αD = 1 + exp(−0.1 L / h) · (12 m² + 1.75), 0 when negative";
@@ -311,7 +311,7 @@ ProblemDescriptor SpurDike() {
     ProblemDescriptor p;
     p.code = kCodeSpurDike;
     p.name = "Problem of the Spur Dike/Abutment";
-    p.abbreviation = "PDA";
+    p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PDA");
     p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the spur dike/abutment (PDA)");
     p.descriptionOrder = 5;
     p.pictureButton = "bbtnPictPEs1";
@@ -374,12 +374,12 @@ ProblemDescriptor BridgePier() {
     ProblemDescriptor p;
     p.code = kCodeBridgePier;
     p.name = "Problem of the Bridge Pier";
-    p.abbreviation = "PBP";
+    p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PBP");
     p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the bridge pier (PBP)");
     p.descriptionOrder = 7;
     p.pictureButton = "BitBtn7";
     p.filterBox = "cbPPi";
-    p.filterOrder = 3;
+    p.filterOrder = 4;
     const std::vector<Box> factors{Box::EstrFactFormKs, Box::EstrFactGrup, Box::EstrAnguAtaq};
     const std::vector<Box> johnson{Box::SediDiam84N3, Box::EstrFactFormKs, Box::EstrFactGrup,
                                    Box::EstrAnguAtaq};
@@ -433,12 +433,12 @@ ProblemDescriptor NarrowCulvert() {
     ProblemDescriptor p;
     p.code = kCodeNarrowCulvert;
     p.name = "Problem of the Narrow Culvert";
-    p.abbreviation = "PNC";
+    p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PNC");
     p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the narrow culvert (PNC)");
     p.descriptionOrder = 8;
     p.pictureButton = "bbtnPictPAG";
     p.filterBox = "cbPAG";
-    p.filterOrder = 7;
+    p.filterOrder = 8;
     p.formulae[0] = {"Rajaratnam & Berry", {}, {}, "TfrmRangPAGRaBe"};
     p.formulae[1] = {"Ruff", {}, {}, "TfrmRangPAGRuff"};
     p.formulae[2] = {"Breusers", {}, {}, "TfrmRangPAGBreu"};

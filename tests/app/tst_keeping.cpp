@@ -30,6 +30,7 @@
 #include "app/untMain.h"
 #include "library/CaseLibrary.h"
 #include "output/ScourChart.h"
+#include "tests/library/LibraryBackends.h"
 #include "tests/support/QtTestGuards.h"
 #include "tests/support/WindowDriver.h"
 
@@ -446,6 +447,93 @@ private Q_SLOTS:
         QCOMPARE(OpenWindows().last()->libraryId(), qint64(1));
     }
 
+    // The frame's title and the Open dialog name the library in use.
+    void libraryInUseIsShown() {
+        const QString shown = QDir::toNativeSeparators(m_path);
+        QCOMPARE(m_frame->windowTitle(), "OSKA - TALDOR - PALUX S.A. - library " + shown);
+        m_frame->FileOpen1Execute();
+        QCOMPARE(m_openLibraryText, "Library: " + shown);
+    }
+
+    // A library that cannot be written (here one of a newer program) opens read-only, says so
+    // in the title and the Open dialog, and its calculations open and show as they were saved.
+    void readOnlyLibraryShowsItsCalculations() {
+        calculate(1121);
+        m_reply["name"] = QStringLiteral("Salto");
+        QVERIFY(m_w->mmiFileSaveClick());
+        const Screen before = screen();
+        m_frame.reset();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "raw");
+            db.setDatabaseName(m_path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("PRAGMA user_version = 99"));
+            QVERIFY(q.exec("UPDATE library_schema SET version = 99"));
+        }
+        QSqlDatabase::removeDatabase("raw");
+
+        m_frame = std::make_unique<TMainForm>();
+        m_frame->show();
+        m_area = m_frame->workspace();
+        messages().clear();
+        m_frame->openLibrary(m_path);
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages()[0].contains("read-only"));
+        const QString shown = QDir::toNativeSeparators(m_path);
+        QCOMPARE(m_frame->windowTitle(),
+                 "OSKA - TALDOR - PALUX S.A. - library " + shown + " (read-only)");
+
+        messages().clear();
+        m_reply["open"] = QStringLiteral("Salto");
+        m_frame->FileOpen1Execute();
+        Settle();
+        QCOMPARE(m_openLibraryText, "Library: " + shown + " (read-only)");
+        QCOMPARE(OpenWindows().size(), 1);
+        m_w = OpenWindows().first();
+        QCOMPARE(m_w->calculationName(), QStringLiteral("Salto"));
+        QCOMPARE(screen().rows, before.rows);
+        QCOMPARE(screen().curves, before.curves);
+        QVERIFY(messages().isEmpty());
+    }
+
+    // A team library whose server stops while a calculation is being worked on: the save
+    // names the library and the error, the window stays open and unsaved; with the server back,
+    // the next save connects again and goes through. Runs beside the tests' server only.
+    void serverStoppedWhileWorking() {
+        const QString pgctl = qEnvironmentVariable("TALDOR_TEST_PGCTL");
+        if (taldor::testing::Backends::serverMissing() || pgctl.isEmpty())
+            QSKIP("no PostgreSQL server for the tests (sh tools/with-postgres.sh ctest ...)");
+        taldor::testing::Backends backends(QStringLiteral("keeping"));
+        const QString uri = backends.make(true, QStringLiteral("server_stops"));
+        m_frame->openLibrary(uri);
+        QVERIFY(m_frame->caseLibrary() && m_frame->caseLibrary()->writable());
+        QVERIFY(m_frame->windowTitle().endsWith(uri));
+        calculate(22);
+        m_reply["name"] = QStringLiteral("Pila");
+        QVERIFY(m_w->mmiFileSaveClick());
+        type("edtFlujCaud", "2500");
+        pressTab();
+
+        QCOMPARE(QProcess::execute(pgctl, {"stop", "-m", "immediate"}), 0);
+        messages().clear();
+        const bool saved = m_w->mmiFileSaveClick();
+        QCOMPARE(QProcess::execute(pgctl, {"start"}), 0);
+        QVERIFY(!saved);
+        QCOMPARE(messages().size(), 1);
+        QVERIFY2(messages()[0].contains(m_frame->caseLibrary()->displayName()),
+                 qPrintable(messages()[0]));
+        QVERIFY(OpenWindows().contains(m_w.data()));
+        QVERIFY(m_w->windowTitle().endsWith(" *"));
+
+        QVERIFY(m_w->mmiFileSaveClick());
+        QVERIFY(!m_w->windowTitle().endsWith(" *"));
+        const auto row = m_frame->caseLibrary()->load(m_w->libraryId());
+        QVERIFY(row && row->caseJson.contains("\"edtFlujCaud\":\"2500\""));
+        QCOMPARE(row->version, qint64(2));
+        m_frame.reset();
+    }
+
     // A damaged library: a message naming it, and the program goes on without one.
     void damagedLibraryIsReported() {
         const QString path = m_dir.filePath(QStringLiteral("damaged.sqlite"));
@@ -456,6 +544,7 @@ private Q_SLOTS:
         messages().clear();
         m_frame->openLibrary(path);
         QVERIFY(!m_frame->caseLibrary());
+        QCOMPARE(m_frame->windowTitle(), QStringLiteral("OSKA - TALDOR - PALUX S.A."));
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages()[0].contains(path));
         calculate(31);
@@ -532,6 +621,49 @@ private Q_SLOTS:
         m_frame->openCaseFile(m_dir.filePath(QStringLiteral("missing.taldor.json")));
         QVERIFY(OpenWindows().isEmpty());
         QCOMPARE(messages().size(), 2);
+    }
+
+    // A case file whose value a box refuses: a message naming the file, the box and the value,
+    // what the box accepts beneath it, and no window at all.
+    void importOfACaseWithARefusedValue_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("accepted");
+        QTest::newRow("fine sediment")
+            << QByteArray(R"({"phenomenon":1,"obstacle":1,"boxes":{"edtSediDiamMedi":"0.01"}})")
+            << "Mean Diameter (d50)"
+            << "0.01"
+            << "Mean Diameter (d50) [mm]: at least 0.062";
+        QTest::newRow("not a number, after good ones")
+            << QByteArray(R"({"phenomenon":0,"obstacle":0,"boxes":{"edtFlujCaud":"2500",)"
+                          R"("edtSediDiamMedi":"2","edtFlujTiraRest":"2,5"}})")
+            << ""
+            << "2,5"
+            << "";
+    }
+    void importOfACaseWithARefusedValue() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        QFETCH(QString, accepted);
+        const QString path = m_dir.filePath(QStringLiteral("refused.taldor.json"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        messages().clear();
+        m_modal->informativeTexts.clear();
+        m_frame->openCaseFile(path);
+        Settle();
+        QVERIFY(OpenWindows().isEmpty());
+        QVERIFY(m_area->subWindowList().isEmpty());
+        QCOMPARE(messages().size(), 1);
+        const QString m = messages()[0];
+        QVERIFY2(m.contains(QDir::toNativeSeparators(path)) && m.contains("\"" + value + "\"") &&
+                     m.contains("for the box \"" + box),
+                 qPrintable(m));
+        if (!accepted.isEmpty()) QCOMPARE(m_modal->informativeTexts[0], accepted);
     }
 
     // The library row and the exported file carry the format of the case they hold; a file
@@ -709,6 +841,7 @@ private:
             return QDialog::Accepted;
         }
         if (auto* open = qobject_cast<TfrmAbrir*>(dialog)) {
+            m_openLibraryText = open->findChild<QLabel*>(QStringLiteral("lblBiblioteca"))->text();
             auto* grid = open->findChild<QTableView*>(QStringLiteral("DBGrid1"));
             for (int row = 0; row < grid->model()->rowCount(); ++row) {
                 if (grid->model()->index(row, 0).data().toString() == m_reply.value("open"))
@@ -742,6 +875,7 @@ private:
     QStringList m_asked;
     QString m_lastQuestion;
     QString m_proposedFile;
+    QString m_openLibraryText;
     QHash<QString, QString> m_reply;
 };
 

@@ -4,7 +4,9 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -27,12 +29,13 @@ struct Library {
     QTemporaryDir dir;
     taldor::library::CaseLibrary library{dir.filePath(QStringLiteral("test.sqlite"))};
     qint64 add(const QString& name, int code, const QString& json = QString(),
-               const QString& depth = QStringLiteral("1.00")) {
+               const QString& depth = QStringLiteral("1.00"),
+               const QString& observations = QString()) {
         taldor::library::CaseRecord r;
         r.name = name;
         r.code = code;
         r.caseJson = json.isEmpty() ? QStringLiteral(R"({"phenomenon":1,"obstacle":1})") : json;
-        r.observations = QStringLiteral("obs ") + name;
+        r.observations = observations.isEmpty() ? QStringLiteral("obs ") + name : observations;
         r.depth = {depth, QStringLiteral("2.00"), QString(), QString()};
         if (!library.insert(r)) qFatal("cannot insert");
         return r.id;
@@ -47,7 +50,8 @@ QStringList Names(const TfrmAbrir& dialog) {
     return names;
 }
 
-const char* const kProblemBoxes[] = {"cbPVC", "cbPEs", "cbPPi", "cbPEn", "cbPCZ", "cbPAC", "cbPAG"};
+const char* const kProblemBoxes[] = {"cbPVC", "cbPEs", "cbPPA", "cbPPi",
+                                     "cbPEn", "cbPCZ", "cbPAC", "cbPAG"};
 
 struct BoxState {
     bool ticked;
@@ -99,9 +103,9 @@ private Q_SLOTS:
         QVERIFY(!grid->model() || grid->model()->rowCount() == 0);
 
         // Right of the grid, top to bottom: the two buttons, then the boxes.
-        const QStringList names = {"btnAbrir", "btnCancelar", "cbPVC", "cbPEs", "cbPPi",
+        const QStringList names = {"btnAbrir", "btnCancelar", "cbPVC", "cbPEs", "cbPPA",  "cbPPi",
                                    "cbPEn",    "cbPCZ",       "cbPAC", "cbPAG", "cbTodos"};
-        const QStringList captions = {"Open", "Cancel", "PCV", "PDA", "PBP",
+        const QStringList captions = {"Open", "Cancel", "PCV", "PDA", "PPA", "PBP",
                                       "PSt",  "PPJ",    "PWC", "PNC", "All"};
         int previousTop = -1;
         for (int i = 0; i < names.size(); ++i) {
@@ -145,7 +149,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Click(dialog, "cbPVC");
         Click(dialog, "cbPAC");
-        const QList<bool> ticks = {true, false, false, false, false, true, false};
+        const QList<bool> ticks = {true, false, false, false, false, false, true, false};
 
         Click(dialog, "cbTodos");
         QVERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("cbTodos"))->isChecked());
@@ -193,8 +197,8 @@ private Q_SLOTS:
     }
 
     // The filter boxes over a library with one calculation of every code: each box lists its
-    // model problem ("PDA" with the protected spur dike too), several boxes their union, "All"
-    // and no box every row.
+    // model problem (the protected spur dike, PPA, a box of its own), several boxes their
+    // union, "All" and no box every row.
     void filters_data() {
         QTest::addColumn<QStringList>("ticked");
         QTest::addColumn<QStringList>("expected");
@@ -202,7 +206,8 @@ private Q_SLOTS:
                                    "a212", "a22",  "a31",   "a0",    "damaged"};
         QTest::newRow("none") << QStringList() << every;
         QTest::newRow("PCV") << QStringList{"cbPVC"} << QStringList{"a111", "a121"};
-        QTest::newRow("PDA") << QStringList{"cbPEs"} << QStringList{"a211", "a212"};
+        QTest::newRow("PDA") << QStringList{"cbPEs"} << QStringList{"a212"};
+        QTest::newRow("PPA") << QStringList{"cbPPA"} << QStringList{"a211"};
         // The damaged row keeps the problem code it was saved with.
         QTest::newRow("PBP") << QStringList{"cbPPi"} << QStringList{"a22", "damaged"};
         QTest::newRow("PSt") << QStringList{"cbPEn"} << QStringList{"a1121"};
@@ -242,7 +247,7 @@ private Q_SLOTS:
         TfrmAbrir dialog(&lib.library);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        const QStringList names = {"btnAbrir", "btnCancelar", "cbPVC", "cbPEs", "cbPPi",
+        const QStringList names = {"btnAbrir", "btnCancelar", "cbPVC", "cbPEs", "cbPPA",  "cbPPi",
                                    "cbPEn",    "cbPCZ",       "cbPAC", "cbPAG", "cbTodos"};
         const auto captions = [&dialog, &names] {
             QStringList texts;
@@ -251,8 +256,8 @@ private Q_SLOTS:
             return texts;
         };
         QCOMPARE(dialog.windowTitle(), QStringLiteral("frmAbrir"));
-        QCOMPARE(captions(), (QStringList{"Abrir", "Cancelar", "PVC", "PEs", "PPi", "PEn", "PCZ",
-                                          "PAC", "PAG", "Todos"}));
+        QCOMPARE(captions(), (QStringList{"Abrir", "Cancelar", "PVC", "PEs", "PEP", "PPi", "PEn",
+                                          "PCZ", "PAC", "PAG", "Todos"}));
         auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1"));
         QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(),
                  QStringLiteral("Problema tipo"));
@@ -265,10 +270,159 @@ private Q_SLOTS:
         QVERIFY(taldor::app::UseLanguage(QStringLiteral("en"), false));
         QCoreApplication::processEvents();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Open calculations"));
-        QCOMPARE(captions(), (QStringList{"Open", "Cancel", "PCV", "PDA", "PBP", "PSt", "PPJ",
-                                          "PWC", "PNC", "All"}));
+        QCOMPARE(captions(), (QStringList{"Open", "Cancel", "PCV", "PDA", "PPA", "PBP", "PSt",
+                                          "PPJ", "PWC", "PNC", "All"}));
         QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("PCV"));
         QCOMPARE(Names(dialog).size(), 2);
+    }
+
+    // The search box, typed into: a row shows when its name or its observations hold the
+    // text, whatever the case; the text is taken as it is, wildcards of SQL included.
+    void searchesNamesAndObservations_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList every = {"Puente Norte", "Vertedero", "pila 3"};  // as sorted
+        QTest::newRow("nothing") << QString() << every;
+        QTest::newRow("name, other case") << "PUENTE" << QStringList{"Puente Norte"};
+        QTest::newRow("observations") << "aforo" << QStringList{"pila 3"};
+        QTest::newRow("name or observations")
+            << "norte" << QStringList{"Puente Norte", "Vertedero"};
+        QTest::newRow("percent sign as typed") << "50%" << QStringList{"Vertedero"};
+        QTest::newRow("underscore as typed") << "_" << QStringList();
+        QTest::newRow("nowhere") << "zz" << QStringList();
+    }
+    void searchesNamesAndObservations() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, expected);
+        Library lib;
+        lib.add(QStringLiteral("Puente Norte"), 22, {}, {}, QStringLiteral("revisar"));
+        lib.add(QStringLiteral("pila 3"), 22, {}, {}, QStringLiteral("Aforo de 2003"));
+        lib.add(QStringLiteral("Vertedero"), 31, {}, {},
+                QStringLiteral("ramal norte\nreducido al 50% del caudal"));
+        TfrmAbrir dialog(&lib.library);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("edtBuscar"));
+        QVERIFY(search && search->isVisible());
+        QTest::mouseClick(search, Qt::LeftButton);
+        QTest::keyClicks(search, typed);
+        QStringList shown = Names(dialog);
+        shown.sort();
+        QCOMPARE(shown, expected);
+    }
+
+    // Ticking one model problem heads the depth columns with its formulae's names; two
+    // problems, or none, keep the numbered headings.
+    void depthHeadingsOfTheFilteredProblem() {
+        Library lib;
+        lib.add(QStringLiteral("pila"), 22);
+        lib.add(QStringLiteral("alcantarilla"), 31);
+        TfrmAbrir dialog(&lib.library);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        const auto headings = [grid] {
+            QStringList out;
+            for (int c = 3; c <= 6; ++c)
+                out << grid->model()->headerData(c, Qt::Horizontal).toString();
+            return out;
+        };
+        const QStringList numbered = {"Depth 1 [m]", "Depth 2 [m]", "Depth 3 [m]", "Depth 4 [m]"};
+        QCOMPARE(headings(), numbered);
+        Click(dialog, "cbPPi");
+        QCOMPARE(headings(), (QStringList{"Breusers [m]", "CSU [m]", "Johnson [m]",
+                                          "Critical failure lenght [m]"}));
+        QCOMPARE(Names(dialog), QStringList{"pila"});
+        // Each heading is read whole.
+        for (int c = 3; c <= 6; ++c)
+            QVERIFY(grid->columnWidth(c) >= grid->horizontalHeader()->sectionSizeHint(c));
+        Click(dialog, "cbPAG");
+        QCOMPARE(headings(), numbered);
+        Click(dialog, "cbPPi");
+        QCOMPARE(Names(dialog), QStringList{"alcantarilla"});
+        QVERIFY(headings() != numbered);
+        Click(dialog, "cbTodos");
+        QCOMPARE(headings(), numbered);
+    }
+
+    // Who saved each row is shown beside its time, and the list can be narrowed to one person.
+    void savedByColumnAndFilter() {
+        Library lib;
+        std::vector<taldor::library::CaseRecord> rows;
+        for (const auto& [name, who] :
+             {std::pair{"uno", "ana"}, {"dos", "luis"}, {"tres", "ana"}}) {
+            taldor::library::CaseRecord r;
+            r.name = QString::fromLatin1(name);
+            r.code = 22;
+            r.caseJson = QStringLiteral(R"({"phenomenon":1,"obstacle":1})");
+            r.savedBy = QString::fromLatin1(who);
+            r.createdText = r.modifiedText = QStringLiteral("2026-12-01T10:00:00.000Z");
+            rows.push_back(r);
+        }
+        QVERIFY(lib.library.insertCopies(rows));
+        TfrmAbrir dialog(&lib.library);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        QHeaderView* header = grid->horizontalHeader();
+        // The column beside "Modified".
+        const int column = header->logicalIndex(header->visualIndex(2) + 1);
+        QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(),
+                 QStringLiteral("Saved by"));
+        QStringList who;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            who << grid->model()->index(row, 0).data().toString() + "=" +
+                       grid->model()->index(row, column).data().toString();
+        who.sort();
+        QCOMPARE(who, (QStringList{"dos=luis", "tres=ana", "uno=ana"}));
+
+        auto* savers = dialog.findChild<QComboBox*>(QStringLiteral("cbxGuardadoPor"));
+        QStringList items;
+        for (int i = 0; i < savers->count(); ++i) items << savers->itemText(i);
+        QCOMPARE(items, (QStringList{"Everyone", "ana", "luis"}));
+        savers->setFocus();
+        QTest::keyClick(savers, Qt::Key_Down);
+        QCOMPARE(savers->currentText(), QStringLiteral("ana"));
+        QStringList shown = Names(dialog);
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"tres", "uno"}));
+        QTest::keyClick(savers, Qt::Key_Down);
+        QCOMPARE(Names(dialog), QStringList{"dos"});
+        QTest::keyClick(savers, Qt::Key_Home);
+        QCOMPARE(Names(dialog).size(), 3);
+    }
+
+    // A calculation saved by another program while the dialog is open is listed when the
+    // dialog is activated again; the selection stays on its row.
+    void listsAgainWhenActivated() {
+        Library lib;
+        lib.add(QStringLiteral("primero"), 22);
+        TfrmAbrir dialog(&lib.library);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(Names(dialog), QStringList{"primero"});
+        {
+            taldor::library::CaseLibrary other(lib.dir.filePath(QStringLiteral("test.sqlite")));
+            taldor::library::CaseRecord r;
+            r.name = QStringLiteral("de otro");
+            r.code = 31;
+            r.caseJson = QStringLiteral(R"({"phenomenon":2,"obstacle":0})");
+            QVERIFY(other.insert(r));
+        }
+        QCOMPARE(Names(dialog), QStringList{"primero"});
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QStringList shown = Names(dialog);
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"de otro", "primero"}));
+        auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        const QModelIndexList selected = grid->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected[0].data().toString(), QStringLiteral("primero"));
     }
 
     // A click on a column's heading sorts by it: depths as numbers, "inactive" below them.

@@ -283,6 +283,33 @@ private Q_SLOTS:
         QCOMPARE(mine.load(original.id)->depth[0], QStringLiteral("4.20"));
     }
 
+    // The observations searched on either engine: whatever the case of ASCII letters, the
+    // text as it is (LIKE's wildcards and its escape character taken literally).
+    void observationsAreSearched() {
+        CaseLibrary lib(m_libraries.make(m_server, QStringLiteral("search")));
+        const QStringList observations = {"Aforo de 2003", "al 50% del caudal", "ramal a_b",
+                                          "ruta C:\\datos", ""};
+        QList<qint64> ids;
+        for (const QString& text : observations) {
+            CaseRecord r = Record(QStringLiteral("c"));
+            r.observations = text;
+            QVERIFY(lib.insert(r));
+            ids << r.id;
+        }
+        const struct {
+            const char* text;
+            QList<int> rows;
+        } cases[] = {{"AFORO", {0}}, {"de", {0, 1}},     {"50%", {1}}, {"%", {1}}, {"_", {2}},
+                     {"a_b", {2}},   {"C:\\datos", {3}}, {"\\", {3}},  {"zz", {}}, {"2003", {0}}};
+        for (const auto& c : cases) {
+            QSet<qint64> expected;
+            for (int row : c.rows) expected.insert(ids[row]);
+            const auto found = lib.observationsHolding(QString::fromUtf8(c.text));
+            QVERIFY(found);
+            QVERIFY2(*found == expected, c.text);
+        }
+    }
+
     // Another program's save, addition or removal changes the stamp the Open dialog compares;
     // a server also tells the other connections.
     void changesByOthersAreSeen() {
