@@ -55,6 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 Q_SIGNALS:
     void reportClicked();                             // bbtnReporte
@@ -72,6 +73,7 @@ private:
     QLabel* warningMark(const std::string& stem);
     void showAssessment(const taldor::ResultsPage& page);
     void fitFrame();
+    void placeBelowTable();
 
     QLabel* m_title;
     QFrame* m_frame;
@@ -93,6 +95,7 @@ private:
     QLabel* m_notes;                         // lblResultNotes
     QTableWidget* m_validity;                // tblValidity
     int m_contentBottom = 0;
+    int m_lastRow = 1;  // the lowest row of the table shown
     QString m_picture1;
     QString m_picture2;
 };
