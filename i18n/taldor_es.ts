@@ -589,5 +589,44 @@
         <source>implausible</source>
         <translation>inverosímil</translation>
     </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Structure: %1</source>
+        <translation>Estructura: %1</translation>
+    </message>
+    <message>
+        <source>Engineer: %1</source>
+        <translation>Ingeniero: %1</translation>
+    </message>
+    <message>
+        <source>Checker: %1</source>
+        <translation>Revisor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmObservaciones</name>
+    <message>
+        <source>&amp;Project:</source>
+        <translation>&amp;Proyecto:</translation>
+    </message>
+    <message>
+        <source>&amp;Structure:</source>
+        <translation>&amp;Estructura:</translation>
+    </message>
+    <message>
+        <source>&amp;Engineer:</source>
+        <translation>&amp;Ingeniero:</translation>
+    </message>
+    <message>
+        <source>C&amp;hecker:</source>
+        <translation>Re&amp;visor:</translation>
+    </message>
+    <message>
+        <source>&amp;Observations:</source>
+        <translation>&amp;Observaciones:</translation>
+    </message>
 </context>
 </TS>

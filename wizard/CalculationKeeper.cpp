@@ -56,11 +56,17 @@ void CalculationKeeper::setObservations(const QString& observations) {
     updateModified();
 }
 
+void CalculationKeeper::setHeader(const ReportHeader& header) {
+    m_header = header;
+    updateModified();
+}
+
 // The calculation as kept, to tell a change: the case of the window with the study settings,
-// and the observations.
+// the report's header, and the observations.
 QString CalculationKeeper::snapshot() const {
     casefile::CaseInput c = casefile::CaseOfWindow(*m_wizard, m_view);
     c.study = m_study.settings();
+    c.header = m_header;
     return QString::fromStdString(casefile::CaseJson(c).dump()) + QLatin1Char('\n') +
            m_observations;
 }
@@ -131,6 +137,7 @@ void CalculationKeeper::loadRecord(const library::CaseRecord& record) {
     m_libraryId = record.id;
     m_name = record.name;
     m_observations = record.observations;
+    m_header = c.header;
     m_study.keep(c.study);
     replay(c);
 }
@@ -139,6 +146,7 @@ void CalculationKeeper::loadCase(const casefile::CaseInput& c) {
     m_libraryId = 0;
     m_name = c.name ? Text(*c.name) : QString();
     m_observations = c.observations ? Text(*c.observations) : QString();
+    m_header = c.header;
     m_study.keep(c.study);
     replay(c);
     // Read from a file, not yet in the library: it counts as unsaved.
@@ -167,8 +175,8 @@ bool CalculationKeeper::save(bool asNew) {
         name = prompt.textValue().trimmed();
         if (name.isEmpty()) return false;
     }
-    library::CaseRecord record =
-        library::RecordOfWindow(*m_wizard, m_view, name, m_observations, m_study.settings());
+    library::CaseRecord record = library::RecordOfWindow(*m_wizard, m_view, name, m_observations,
+                                                         m_study.settings(), m_header);
     QString error;
     bool ok;
     if (asNew || m_libraryId == 0) {
@@ -207,6 +215,7 @@ void CalculationKeeper::exportFile() {
     casefile::CaseInput c = casefile::CaseOfWindow(*m_wizard, m_view);
     c.name = m_name.toStdString();
     c.observations = m_observations.toStdString();
+    c.header = m_header;
     c.study = m_study.settings();
     const QByteArray line = QByteArray::fromStdString(casefile::CaseFileJson(c).dump()) + '\n';
     QSaveFile file(path);
