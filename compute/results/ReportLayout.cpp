@@ -344,7 +344,8 @@ std::string Elided(const ReportMeasurer& measurer, ReportFont font, const std::s
 }
 
 // The second header line: the project and the structure on the left, the engineer and the
-// checker on the right, each half cut to its half of the line. Empty fields are left out.
+// checker on the right, 20 pixels apart at least. When they do not fit, the longer half is cut to
+// what the shorter leaves, or both to half the line. Empty fields are left out.
 std::pair<std::string, std::string> HeaderFieldTexts(const ReportHeader& h,
                                                      const ReportMeasurer& measurer) {
     const auto join = [](std::initializer_list<std::pair<const char*, const std::string*>> f) {
@@ -360,11 +361,28 @@ std::pair<std::string, std::string> HeaderFieldTexts(const ReportHeader& h,
                                    {TALDOR_TR_NOOP("Report", "Structure: %1"), &h.structure}});
     const std::string right = join({{TALDOR_TR_NOOP("Report", "Engineer: %1"), &h.engineer},
                                     {TALDOR_TR_NOOP("Report", "Checker: %1"), &h.checker}});
-    // Each half gets half the line, less a gap; a half alone takes the whole line.
     const double line = kReportHeaderRight - kReportHeadingLeft;
-    const double half = left.empty() || right.empty() ? line : line / 2 - 10;
-    return {Elided(measurer, ReportFont::Text, left, half),
-            Elided(measurer, ReportFont::Text, right, half)};
+    if (left.empty() || right.empty()) {
+        return {Elided(measurer, ReportFont::Text, left, line),
+                Elided(measurer, ReportFont::Text, right, line)};
+    }
+    constexpr double kGap = 20;
+    const double wl = measurer.textWidth(ReportFont::Text, left);
+    const double wr = measurer.textWidth(ReportFont::Text, right);
+    const double half = (line - kGap) / 2;
+    double leftRoom = half, rightRoom = half;
+    if (wl + wr + kGap <= line) {
+        leftRoom = wl;
+        rightRoom = wr;
+    } else if (wl <= half) {
+        leftRoom = wl;
+        rightRoom = line - kGap - wl;
+    } else if (wr <= half) {
+        rightRoom = wr;
+        leftRoom = line - kGap - wr;
+    }
+    return {Elided(measurer, ReportFont::Text, left, leftRoom),
+            Elided(measurer, ReportFont::Text, right, rightRoom)};
 }
 
 // The header lines and the footer of every page.

@@ -133,8 +133,9 @@ TEST(ReportPages, EveryPageHasTheHeaderLineAndItsNumber) {
 }
 
 // The project and structure on the left of a second header line, the engineer and checker on
-// its right, on every page; fields not given are left out, and a half too long for its half of
-// the line (310 px with the other half there, 640 px alone; 6 px a character) ends in "…".
+// its right, on every page; fields not given are left out. The line is 640 px (6 px a character)
+// with at least 20 px between the halves: a half too long takes what the other leaves, both too
+// long take 310 px each, and a cut half ends in "…".
 TEST(ReportPages, HeaderFieldsUnderTheHeaderLine) {
     const std::string x96(96, 'x');
     const std::string x41(41, 'x');
@@ -150,10 +151,16 @@ TEST(ReportPages, HeaderFieldsUnderTheHeaderLine) {
         {"engineer alone", {"", "", "A. Ruiz", ""}, "", "Engineer: A. Ruiz"},
         {"structure alone", {"", "Abutment B", "", ""}, "Structure: Abutment B", ""},
         {"none", {}, "", ""},
-        {"long project, other half there",
+        // 640 - 20 - 90 = 530 px for the left: 88 characters, the ellipsis one of them.
+        {"long project, short right",
          {std::string(80, 'x'), "", "", "M. Paz"},
-         "Project: " + x41 + "\xE2\x80\xA6",
+         "Project: " + std::string(78, 'x') + "\xE2\x80\xA6",
          "Checker: M. Paz"},
+        // 310 px each: 51 characters.
+        {"both long",
+         {std::string(80, 'x'), "", "", std::string(80, 'x')},
+         "Project: " + x41 + "\xE2\x80\xA6",
+         "Checker: " + x41 + "\xE2\x80\xA6"},
         {"long project alone",
          {std::string(200, 'x'), "", "", ""},
          "Project: " + x96 + "\xE2\x80\xA6",
