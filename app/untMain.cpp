@@ -31,12 +31,13 @@
 
 namespace {
 
-// The calculation window has a system menu and a minimise button but no maximise button.
-constexpr Qt::WindowFlags kCalculationFlags =
-    Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-// A picture window is as large as its drawing and no larger.
-constexpr Qt::WindowFlags kPictureFlags = kCalculationFlags;
+// A picture window has a system menu and a minimise button but no maximise button: it is as
+// large as its drawing and no larger.
+constexpr Qt::WindowFlags kPictureFlags = Qt::SubWindow | Qt::CustomizeWindowHint |
+                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+// A calculation window may be maximised too: its pages, tables and chart take the room.
+constexpr Qt::WindowFlags kCalculationFlags = kPictureFlags | Qt::WindowMaximizeButtonHint;
 
 // Child windows that are being closed are still listed until their deletion; they do not count.
 QList<QMdiSubWindow*> OpenSubWindows(const QMdiArea* area) {

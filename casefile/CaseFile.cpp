@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "compute/problems/Classification.h"
 
@@ -177,6 +178,40 @@ Json StudySettingsJson(const StudySettings& s) {
 
 namespace {
 
+// The four fields of the report's header, by their keys.
+constexpr std::pair<const char*, std::string ReportHeader::*> kHeaderKeys[] = {
+    {"project", &ReportHeader::project},
+    {"structure", &ReportHeader::structure},
+    {"engineer", &ReportHeader::engineer},
+    {"checker", &ReportHeader::checker},
+};
+
+std::optional<std::string> ReadReportHeader(const Json& in, ReportHeader& header) {
+    if (!in.is_object()) return std::string("\"report\" must be an object");
+    for (auto it = in.begin(); it != in.end(); ++it) {
+        std::string ReportHeader::*field = nullptr;
+        for (const auto& [key, member] : kHeaderKeys) {
+            if (it.key() == key) field = member;
+        }
+        if (!field) {
+            return "unknown key \"" + it.key() +
+                   "\" in \"report\" (expected project, structure, engineer, checker)";
+        }
+        if (!it.value().is_string()) return "\"report\" \"" + it.key() + "\" must be a string";
+        header.*field = it.value().get<std::string>();
+    }
+    return std::nullopt;
+}
+
+// The fields given, in their order; empty ones are left out.
+Json ReportHeaderJson(const ReportHeader& header) {
+    Json out = Json::object();
+    for (const auto& [key, member] : kHeaderKeys) {
+        if (!(header.*member).empty()) out[key] = header.*member;
+    }
+    return out;
+}
+
 // The format a case says it was written in. Read before any other key: a newer format may hold
 // keys and values this program does not know, and is refused for its format alone.
 std::optional<std::string> ReadFormat(const Json& in, CaseInput& c) {
@@ -202,8 +237,8 @@ std::optional<std::string> ReadCase(const Json& in, CaseInput& c) {
     for (auto it = in.begin(); it != in.end(); ++it) {
         const std::string& key = it.key();
         if (key != "phenomenon" && key != "obstacle" && key != "jet" && key != "roughness" &&
-            key != "boxes" && key != "name" && key != "observations" && key != "study" &&
-            key != "format") {
+            key != "boxes" && key != "name" && key != "observations" && key != "report" &&
+            key != "study" && key != "format") {
             return "unknown key \"" + key +
                    "\" (expected phenomenon, obstacle, jet, roughness, boxes)";
         }
@@ -245,6 +280,9 @@ std::optional<std::string> ReadCase(const Json& in, CaseInput& c) {
         if (!in[key].is_string()) return std::string("\"") + key + "\" must be a string";
         (std::string(key) == "name" ? c.name : c.observations) = in[key].get<std::string>();
     }
+    if (in.contains("report")) {
+        if (auto problem = ReadReportHeader(in["report"], c.header)) return problem;
+    }
     if (in.contains("study")) {
         StudySettings study;
         if (auto problem = ReadStudySettings(in["study"], study)) return problem;
@@ -270,6 +308,7 @@ Json CaseJson(const CaseInput& c) {
     out["boxes"] = std::move(boxes);
     if (c.name) out["name"] = *c.name;
     if (c.observations) out["observations"] = *c.observations;
+    if (!c.header.empty()) out["report"] = ReportHeaderJson(c.header);
     if (c.study && !c.study->isDefault()) out["study"] = StudySettingsJson(*c.study);
     return out;
 }

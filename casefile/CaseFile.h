@@ -1,7 +1,8 @@
 #pragma once
 // A case: what a user types and answers in a new calculation window. The one reader and writer
 // of its JSON form, shared by taldor-calc (one case per input line), the program's case files
-// (NAME.taldor.json: the same object plus "format", "name", "observations" and "study") and its
+// (NAME.taldor.json: the same object plus "format", "name", "observations", "report" and
+// "study") and its
 // library, and the one road that replays a case through a window's logic.
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "compute/results/ReportHeader.h"
 #include "compute/state/InputBoxes.h"
 #include "compute/studies/StudyTables.h"
 #include "compute/window/CaseRoad.h"
@@ -30,6 +32,9 @@ inline constexpr int kCaseFormat = 1;
 struct CaseInput : Case {
     std::optional<std::string> name;
     std::optional<std::string> observations;
+    // The report's project, structure, engineer and checker ("report": an object of those four
+    // optional strings, written when any is given; a case without it has none).
+    ReportHeader header;
     // The settings of the study window, kept with the calculation ("study").
     std::optional<StudySettings> study;
     // The format the case says it was written in, 1 when it does not say. ReadCase refuses a
@@ -49,7 +54,7 @@ std::optional<std::string> ReadCase(const Json& in, CaseInput& c);
 std::optional<std::string> ReadCaseText(const std::string& text, CaseInput& c);
 
 // The input object of a case: phenomenon, obstacle, jet, roughness and the boxes in the order
-// given, then "name", "observations" and "study" when the case has them.
+// given, then "name", "observations", "report" and "study" when the case has them.
 Json CaseJson(const CaseInput& c);
 // The case as a case file or a library row keeps it: "format" (kCaseFormat) first, then the
 // input object's keys.

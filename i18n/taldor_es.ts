@@ -1101,6 +1101,22 @@ Export it to a case file instead?</source>
             <source>implausible</source>
             <translation>inverosímil</translation>
         </message>
+        <message>
+            <source>Project: %1</source>
+            <translation>Proyecto: %1</translation>
+        </message>
+        <message>
+            <source>Structure: %1</source>
+            <translation>Estructura: %1</translation>
+        </message>
+        <message>
+            <source>Engineer: %1</source>
+            <translation>Ingeniero: %1</translation>
+        </message>
+        <message>
+            <source>Checker: %1</source>
+            <translation>Revisor: %1</translation>
+        </message>
     </context>
     <context>
         <name>SaveFile</name>
@@ -2002,6 +2018,29 @@ Export it to a case file instead?</source>
         <message>
             <source>%1 [m]</source>
             <translation>%1 [m]</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmObservaciones</name>
+        <message>
+            <source>&amp;Project:</source>
+            <translation>&amp;Proyecto:</translation>
+        </message>
+        <message>
+            <source>&amp;Structure:</source>
+            <translation>&amp;Estructura:</translation>
+        </message>
+        <message>
+            <source>&amp;Engineer:</source>
+            <translation>&amp;Ingeniero:</translation>
+        </message>
+        <message>
+            <source>C&amp;hecker:</source>
+            <translation>Re&amp;visor:</translation>
+        </message>
+        <message>
+            <source>&amp;Observations:</source>
+            <translation>&amp;Observaciones:</translation>
         </message>
     </context>
 </TS>

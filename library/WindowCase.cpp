@@ -9,12 +9,14 @@
 namespace taldor::library {
 
 CaseRecord RecordOfWindow(const ProblemWizard& wizard, const WizardView& view, const QString& name,
-                          const QString& observations, const std::optional<StudySettings>& study) {
+                          const QString& observations, const std::optional<StudySettings>& study,
+                          const ReportHeader& header) {
     CaseRecord r;
     r.name = name;
     r.observations = observations;
     casefile::CaseInput c = casefile::CaseOfWindow(wizard, view);
     c.study = study;
+    c.header = header;
     r.caseJson = QString::fromStdString(casefile::CaseFileJson(c).dump());
     const ProblemState& s = wizard.state();
     r.code = s.ClasObst == 0 ? 0

@@ -1,5 +1,6 @@
 #include "output/ReportPainter.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -121,11 +122,22 @@ void PaintReport(QPrinter& printer, const taldor::ReportLayout& layout,
     }
 }
 
+QString ReportDocumentName(const taldor::ReportSource& source) {
+    QString name;
+    for (const QChar c : QString::fromStdString(source.calculationName)) {
+        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) continue;
+        name += c;
+    }
+    name = name.trimmed();
+    return name.isEmpty() ? QCoreApplication::translate("TfrmReporte", "Report") : name;
+}
+
 bool WriteReportPdf(const taldor::ReportSource& source, const QString& path) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     SetUpReportPrinter(printer);
+    printer.setDocName(ReportDocumentName(source));
     const taldor::ReportLayout layout =
         taldor::BuildReportLayout(source, ReportTextMeasurer(&printer));
     QPainter painter;

@@ -51,6 +51,11 @@ void PaintReportPage(QPainter& painter, const taldor::ReportLayout& layout, int 
 void PaintReport(QPrinter& printer, const taldor::ReportLayout& layout,
                  const ReportChartPainter& chart = {});
 
+// The report's document name: the PDF's title, and the stem of the file name a print dialog offers.
+// The calculation's name without the characters a file name cannot hold, or "Report" for a
+// calculation never named.
+QString ReportDocumentName(const taldor::ReportSource& source);
+
 // Writes the report of a source to a PDF file, as the preview window would print it. Returns
 // whether the file was written.
 bool WriteReportPdf(const taldor::ReportSource& source, const QString& path);

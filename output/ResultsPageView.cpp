@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
@@ -318,17 +319,9 @@ void ResultsPageView::showAssessment(const taldor::ResultsPage& page) {
     }
     for (const QString& r : reread) notes << r;
 
-    // From the table's left edge to a few pixels short of the vertical scroll bar.
-    const int width = kPageWidth - kParameterLeft - 8;
-    // Below the last row and below the buttons beside the table, so that nothing covers them.
-    int top =
-        std::max(LabelTop(lastRow + 1, kGroup) + 4, ControlTop(10, kGroup) + kButtonHeight + 8);
-    if (!notes.isEmpty()) {
-        m_notes->setText(notes.join("\n"));
-        m_notes->setGeometry(kParameterLeft, top, width, m_notes->heightForWidth(width));
-        m_notes->show();
-        top = m_notes->geometry().bottom() + 8;
-    }
+    m_lastRow = lastRow;
+    m_notes->setText(notes.join("\n"));
+    m_notes->setVisible(!notes.isEmpty());
     m_validity->clearContents();
     m_validity->setRowCount(listed);
     int row = 0;
@@ -347,16 +340,38 @@ void ResultsPageView::showAssessment(const taldor::ResultsPage& page) {
         }
         ++row;
     }
-    if (listed > 0) {
+    m_validity->setVisible(listed > 0);
+    placeBelowTable();
+}
+
+// The notes and the validity table below the table, as wide as the page: from the table's left
+// edge to a few pixels short of the vertical scroll bar. A wider window gives them its width, and
+// the notes fewer lines.
+void ResultsPageView::placeBelowTable() {
+    const int width = std::max(kPageWidth, this->width()) - kParameterLeft - 8;
+    // Below the last row and below the buttons beside the table, so that nothing covers them.
+    int top =
+        std::max(LabelTop(m_lastRow + 1, kGroup) + 4, ControlTop(10, kGroup) + kButtonHeight + 8);
+    if (!m_notes->isHidden()) {
+        m_notes->setGeometry(kParameterLeft, top, width, m_notes->heightForWidth(width));
+        top = m_notes->geometry().bottom() + 8;
+    }
+    if (!m_validity->isHidden()) {
         const int height = m_validity->horizontalHeader()->sizeHint().height() +
-                           listed * kListRowHeight + 2 * m_validity->frameWidth();
+                           m_validity->rowCount() * kListRowHeight + 2 * m_validity->frameWidth();
         m_validity->setGeometry(kParameterLeft, top, width, height);
-        m_validity->show();
         top += height + 8;
     }
-    m_contentBottom = std::max(LabelTop(kLastRow + 1, kGroup) + 8, top);
+    const int bottom = std::max(LabelTop(kLastRow + 1, kGroup) + 8, top);
+    if (bottom == m_contentBottom && minimumHeight() == bottom) return;
+    m_contentBottom = bottom;
     setMinimumHeight(m_contentBottom);
     updateGeometry();
+}
+
+void ResultsPageView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) placeBelowTable();
 }
 
 ResultsPageView::Row& ResultsPageView::row(const std::string& stem) {

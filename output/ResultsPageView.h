@@ -57,6 +57,7 @@ protected:
     // The language changed: the page's own captions and buttons show it.
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 Q_SIGNALS:
     void reportClicked();                             // bbtnReporte
@@ -75,6 +76,7 @@ private:
     QLabel* warningMark(const std::string& stem);
     void showAssessment(const taldor::ResultsPage& page);
     void fitFrame();
+    void placeBelowTable();
 
     QLabel* m_title;
     QFrame* m_frame;
@@ -96,6 +98,7 @@ private:
     QLabel* m_notes;                         // lblResultNotes
     QTableWidget* m_validity;                // tblValidity
     int m_contentBottom = 0;
+    int m_lastRow = 1;  // the lowest row of the table shown
     QString m_picture1;
     QString m_picture2;
 };

@@ -117,6 +117,27 @@ LogScale RoundLogAxis(double tMin, double tMax) {
     return {std::pow(10.0, low), std::pow(10.0, high)};
 }
 
+QColor SeriesColour(int slot) {
+    return kLooks[std::clamp(slot, 0, kChartSlots - 1)].colour;
+}
+
+int LogAxisTicks(double base, double tMin, double tMax) {
+    if (!(base > 1) || !(tMin > 0) || !(tMax >= tMin)) return 0;
+    // The tolerance counts an end that is a power itself, as the axis draws it.
+    const double first = std::ceil(std::log(tMin) / std::log(base) - 1e-9);
+    const double last = std::floor(std::log(tMax) / std::log(base) + 1e-9);
+    return last >= first ? static_cast<int>(last - first) + 1 : 0;
+}
+
+double LogAxisBase(double tMin, double tMax) {
+    if (!(tMin > 0) || !(tMax > tMin) || !std::isfinite(tMax)) return 10.0;
+    for (const double base : {10.0, 2.0}) {
+        if (LogAxisTicks(base, tMin, tMax) >= 3) return base;
+    }
+    // Four factors of the base span the range: at least four powers of it lie inside.
+    return std::pow(tMax / tMin, 0.25);
+}
+
 // ---- ScourPlot ------------------------------------------------------------------------------
 
 ScourPlot::ScourPlot() {
@@ -201,7 +222,13 @@ ScourPlot::ScourPlot() {
         if (!m_fitting) m_depth->setTickInterval(RoundAxis(max - min).step);
         follow();
     });
-    connect(m_logTime, &QLogValueAxis::rangeChanged, this, follow);
+    // A zoom into less than three decades keeps three labels or more on the logarithmic axis.
+    connect(m_logTime, &QLogValueAxis::rangeChanged, this, [this, follow](qreal min, qreal max) {
+        const double base = LogAxisBase(min, max);
+        m_logTime->setLabelFormat(base == 10.0 || base == 2.0 ? "%g" : "%.3g");
+        if (m_logTime->base() != base) m_logTime->setBase(base);
+        follow();
+    });
     connect(m_chart, &QChart::plotAreaChanged, this, &ScourPlot::placeLabels);
 }
 

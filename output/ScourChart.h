@@ -6,6 +6,7 @@
 // The drawing itself is a ScourPlot, which the page shows on screen and PaintScourChart draws
 // onto any paint device (an image or SVG file, the printed report).
 
+#include <QColor>
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
@@ -158,6 +159,10 @@ private:
     QPushButton* m_saveData;
 };
 
+// The colour of formula slot k's curve (0 to kChartSlots - 1), which every picture of that
+// formula's depth (the studies too) draws it in.
+QColor SeriesColour(int slot);
+
 // An axis from 0 over data reaching v: a round step (1, 2, 2.5 or 5 times a power of ten) that
 // divides the reach into at most five parts, and the first multiple of it not below v. For no
 // positive v, 0 to 1 in steps of 0.2.
@@ -174,5 +179,13 @@ struct LogScale {
     double maximum;
 };
 LogScale RoundLogAxis(double tMin, double tMax);
+
+// The base of a logarithmic axis from tMin to tMax (both positive) that puts at least three of
+// its powers, where the axis sets its ticks and labels, inside the range: 10 when three whole
+// decades fall inside, else 2, else the range's own fourth root (a zoom into less than a factor
+// of 8), whose labels then read with three significant digits.
+double LogAxisBase(double tMin, double tMax);
+// How many powers of `base` lie from tMin to tMax, ends included.
+int LogAxisTicks(double base, double tMin, double tMax);
 
 }  // namespace taldor::output

@@ -134,9 +134,8 @@ QString StudyTab::Number(double v) {
 }
 
 QColor StudyTab::SlotColour(int slot) {
-    static const QColor colours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28),
-                                     QColor(0x2c, 0xa0, 0x2c), QColor(0x94, 0x67, 0xbd)};
-    return colours[static_cast<std::size_t>(slot)];
+    // A formula has one colour wherever its depth is drawn: the Graphic page's.
+    return SeriesColour(slot);
 }
 
 void StudyTab::ClearChart(QChart* chart) {

@@ -12,9 +12,11 @@ namespace taldor::output {
 
 namespace {
 
-QPrinter& SetUp(QPrinter& printer) {
+QPrinter& SetUp(QPrinter& printer, const taldor::ReportSource& source) {
     SetUpReportPrinter(printer);
-    printer.setDocName(QCoreApplication::translate("TfrmReporte", "Report"));
+    // The document's name is the PDF's title and the stem of the file name the print dialog
+    // offers when printing to a file.
+    printer.setDocName(ReportDocumentName(source));
     return printer;
 }
 
@@ -22,7 +24,7 @@ QPrinter& SetUp(QPrinter& printer) {
 
 TfrmReporte::TfrmReporte(const taldor::ReportSource& source)
     : m_printer(QPrinter::HighResolution),
-      m_layout(taldor::BuildReportLayout(source, ReportTextMeasurer(&SetUp(m_printer)))),
+      m_layout(taldor::BuildReportLayout(source, ReportTextMeasurer(&SetUp(m_printer, source)))),
       m_chart(ReportChartContent(source)) {}
 
 void TfrmReporte::connectPreview(QPrintPreviewDialog& preview) {

@@ -67,11 +67,17 @@ void CalculationKeeper::setObservations(const QString& observations) {
     updateModified();
 }
 
+void CalculationKeeper::setHeader(const ReportHeader& header) {
+    m_header = header;
+    updateModified();
+}
+
 // The calculation as kept, to tell a change: the case of the window with the study settings,
-// and the observations.
+// the report's header, and the observations.
 QString CalculationKeeper::snapshot() const {
     casefile::CaseInput c = casefile::CaseOfWindow(*m_wizard, m_view);
     c.study = m_study.settings();
+    c.header = m_header;
     return QString::fromStdString(casefile::CaseJson(c).dump()) + QLatin1Char('\n') +
            m_observations;
 }
@@ -145,6 +151,7 @@ void CalculationKeeper::loadRecord(const library::CaseRecord& record) {
     m_version = record.version;
     m_name = record.name;
     m_observations = record.observations;
+    m_header = c.header;
     m_study.keep(c.study);
     replay(c);
 }
@@ -154,6 +161,7 @@ void CalculationKeeper::loadCase(const casefile::CaseInput& c) {
     m_version = 0;
     m_name = c.name ? Text(*c.name) : QString();
     m_observations = c.observations ? Text(*c.observations) : QString();
+    m_header = c.header;
     m_study.keep(c.study);
     replay(c);
     // Read from a file, not yet in the library: it counts as unsaved.
@@ -204,8 +212,8 @@ bool CalculationKeeper::saveNew(library::CaseLibrary& library) {
     if (ui::ExecDialog(&prompt) != QDialog::Accepted) return false;
     const QString name = prompt.textValue().trimmed();
     if (name.isEmpty()) return false;
-    library::CaseRecord record =
-        library::RecordOfWindow(*m_wizard, m_view, name, m_observations, m_study.settings());
+    library::CaseRecord record = library::RecordOfWindow(*m_wizard, m_view, name, m_observations,
+                                                         m_study.settings(), m_header);
     QString error;
     if (!library.insert(record, &error)) {
         tellFailure(library, error);
@@ -261,8 +269,8 @@ bool CalculationKeeper::save(bool asNew) {
     library::CaseLibrary* library = m_frame ? m_frame->caseLibrary() : nullptr;
     if (!library || !library->writable()) return refuseSave(library);
     if (asNew || m_libraryId == 0) return saveNew(*library);
-    library::CaseRecord record =
-        library::RecordOfWindow(*m_wizard, m_view, m_name, m_observations, m_study.settings());
+    library::CaseRecord record = library::RecordOfWindow(*m_wizard, m_view, m_name, m_observations,
+                                                         m_study.settings(), m_header);
     record.id = m_libraryId;
     record.version = m_version;
     library::SaveResult saved = library->update(record);
@@ -312,6 +320,7 @@ void CalculationKeeper::exportFile() {
     casefile::CaseInput c = casefile::CaseOfWindow(*m_wizard, m_view);
     c.name = m_name.toStdString();
     c.observations = m_observations.toStdString();
+    c.header = m_header;
     c.study = m_study.settings();
     const QByteArray line = QByteArray::fromStdString(casefile::CaseFileJson(c).dump()) + '\n';
     QSaveFile file(path);

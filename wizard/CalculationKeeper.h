@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "compute/results/ReportHeader.h"
+
 class QWidget;
 
 namespace taldor {
@@ -50,6 +52,9 @@ public:
     const QString& observations() const { return m_observations; }
     // Observations given in the report's dialog.
     void setObservations(const QString& observations);
+    // The report's project, structure, engineer and checker, typed with the observations.
+    const ReportHeader& header() const { return m_header; }
+    void setHeader(const ReportHeader& header);
 
     // Whether the window holds changes since it was created, opened or last saved.
     bool hasUnsavedChanges() const;
@@ -102,6 +107,7 @@ private:
     qint64 m_version = 0;
     QString m_name;
     QString m_observations;
+    ReportHeader m_header;
     QString m_savedSnapshot;
     bool m_modified = false;
 };

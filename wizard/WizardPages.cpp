@@ -29,9 +29,12 @@ constexpr ColumnGrid kGrid = kInputColumns;
 constexpr int kBoxH = 21;
 constexpr int kPickerSize = 22;
 constexpr int kLabelH = 16;
-// Wide enough for the six tabs side by side.
+// The least size of a page: wide enough for the six tabs side by side, high enough for the
+// deepest page's rows. A larger window gives the pages its room.
 constexpr int kPageW = 780;
 constexpr int kPageH = 340;
+// The pages of a new window are this much higher than their least height, for the chart.
+constexpr int kOpeningExtraH = 100;
 constexpr int kCommandW = 150;
 constexpr int kCommandH = 25;
 
@@ -164,29 +167,33 @@ struct WizardPages::InputPage {
 };
 
 WizardPages::WizardPages(QWidget* window) {
-    // The pages and the question area keep their size; a window made smaller than them (by
-    // tiling, or by hand) scrolls them instead of cutting them off.
+    // The pages grow with the window (the Results page, its validity table and the chart use
+    // the room); a window made smaller than their least size (by tiling, or by hand) scrolls
+    // them instead of cutting them off.
     m_content = new QWidget;
     m_content->setObjectName("pnlContenido");
     auto* layout = new QVBoxLayout(m_content);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     buildPages(window);
-    layout->addWidget(m_tabs);
+    layout->addWidget(m_tabs, 1);
     auto* questionArea = new QWidget(m_content);
     questionArea->setObjectName("pnlPreguntas");
     questionArea->setFixedHeight(kQuestionAreaH);
     buildQuestions(questionArea);
     layout->addWidget(questionArea);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* scroll = new QScrollArea(window);
     scroll->setObjectName("sbxContenido");
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(false);
+    scroll->setWidgetResizable(true);
     scroll->setWidget(m_content);
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
+}
+
+QSize WizardPages::openingSize() const {
+    return m_content->minimumSizeHint() + QSize(0, kOpeningExtraH);
 }
 
 std::optional<Box> WizardPages::boxOf(const QWidget* w) const {
@@ -221,7 +228,7 @@ void WizardPages::buildPages(QWidget* window) {
 void WizardPages::buildInputPage(const InputPage& spec) {
     auto* page = new QWidget;
     page->setObjectName(spec.name);
-    page->setFixedSize(kPageW, kPageH);
+    page->setMinimumSize(kPageW, kPageH);
     m_page[Index(spec.page)] = page;
     buildHeader(page, static_cast<int>(spec.page));
     const int tab = m_tabs->addTab(page, QString());
@@ -368,7 +375,7 @@ void WizardPages::buildPanel(QWidget* page) {
 void WizardPages::buildResultsPages(QWidget* window) {
     auto* results = new QWidget;
     results->setObjectName("tbshProblema");
-    results->setFixedSize(kPageW, kPageH);
+    results->setMinimumSize(kPageW, kPageH);
     auto* resultsLayout = new QVBoxLayout(results);
     resultsLayout->setContentsMargins(0, 0, 0, 0);
     // The notes and the range checks below the table may run past the page's height (a culvert
@@ -393,7 +400,7 @@ void WizardPages::buildResultsPages(QWidget* window) {
 
     auto* graphic = new QWidget;
     graphic->setObjectName("tbshGrafico");
-    graphic->setFixedSize(kPageW, kPageH);
+    graphic->setMinimumSize(kPageW, kPageH);
     auto* graphicLayout = new QVBoxLayout(graphic);
     graphicLayout->setContentsMargins(0, 0, 0, 0);
     m_chart = new output::ScourChart(graphic);

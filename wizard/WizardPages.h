@@ -6,6 +6,7 @@
 // through the window's view (WizardWidgetView); what a user does with them is wired by the
 // window (TfrmProbTipo).
 
+#include <QSize>
 #include <QString>
 #include <array>
 #include <optional>
@@ -43,6 +44,9 @@ public:
     // The pages and the question area at their own size ("pnlContenido"); the window scrolls
     // them when it is smaller.
     QWidget* content() const { return m_content; }
+    // The size a new window opens at: a whole page and the question area without scrolling, and
+    // the chart taller than the pages' least height, where its axes and legend read easily.
+    QSize openingSize() const;
     // The page control ("pgReplanteo") and its pages, in the order of taldor::Page.
     QTabWidget* tabs() const { return m_tabs; }
     QWidget* page(Page p) const { return m_page[Index(p)]; }

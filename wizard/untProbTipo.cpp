@@ -80,7 +80,7 @@ TfrmProbTipo::~TfrmProbTipo() {
 }
 
 QSize TfrmProbTipo::sizeHint() const {
-    return m_pages->content()->sizeHint();
+    return m_pages->openingSize();
 }
 
 QList<QMenu*> TfrmProbTipo::ownMenus() const {
@@ -341,8 +341,11 @@ void TfrmProbTipo::reportClicked() {
     // The report's chart page repeats the Graphic page's time axis and zoom; observations given
     // in its dialog are kept with the calculation.
     QString observations = m_keeper->observations();
+    taldor::ReportHeader header = m_keeper->header();
     taldor::output::ShowReport(this, *m_wizard, m_keeper->name().toStdString(), observations,
+                               header,
                                taldor::output::ReportChartViewOf(m_pages->chart()->content()));
+    m_keeper->setHeader(header);
     m_keeper->setObservations(observations);
 }
 

@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
         taldor::ReportSource source = taldor::ReportSourceOf(window.wizard);
         if (!window.wizard.results()) source.results = results.rows;
         if (source.title.empty() && title) source.title = title;
+        source.calculationName = "Tala crossing, case " + code.toStdString();
+        source.printedAt = "2026-12-13 16:00";
+        source.header = {"Ruta 40, puente sobre el Tala", "Pier 3 and its abutments", "A. Ruiz",
+                         "M. Paz"};
         source.observations = std::vector<std::string>{
             "Observations typed by the engineer: the bed downstream of the structure was armoured",
             "with coarse gravel after the last flood.",

@@ -1,6 +1,8 @@
 #include "compute/results/ReportLayout.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "compute/numbers/Version.h"
 #include "compute/problems/PageRows.h"
@@ -324,8 +326,69 @@ void DetailsPages(PageFlow& flow, const ReportSource& source, const ReportMeasur
     }
 }
 
-// The header line and the footer of every page.
-void HeadersAndFooters(LayoutBuilder& b, const ReportSource& source, int pageCount) {
+// A one-line text cut at its end, with an ellipsis, to fit `width`; a text that fits is kept
+// whole. Cut between UTF-8 characters only.
+std::string Elided(const ReportMeasurer& measurer, ReportFont font, const std::string& text,
+                   double width) {
+    if (measurer.textWidth(font, text) <= width) return text;
+    static const std::string kEllipsis = "\xE2\x80\xA6";
+    std::string cut = text;
+    while (!cut.empty()) {
+        // The last character: its continuation bytes, then its lead byte.
+        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80)
+            cut.pop_back();
+        if (!cut.empty()) cut.pop_back();
+        if (measurer.textWidth(font, cut + kEllipsis) <= width) break;
+    }
+    return cut + kEllipsis;
+}
+
+// The second header line: the project and the structure on the left, the engineer and the
+// checker on the right, 20 pixels apart at least. When they do not fit, the longer half is cut to
+// what the shorter leaves, or both to half the line. Empty fields are left out.
+std::pair<std::string, std::string> HeaderFieldTexts(const ReportHeader& h,
+                                                     const ReportMeasurer& measurer) {
+    const auto join = [](std::initializer_list<std::pair<const char*, const std::string*>> f) {
+        std::string out;
+        for (const auto& [caption, value] : f) {
+            if (value->empty()) continue;
+            if (!out.empty()) out += "   ";
+            out += Arg(translate("Report", caption), {*value});
+        }
+        return out;
+    };
+    const std::string left = join({{TALDOR_TR_NOOP("Report", "Project: %1"), &h.project},
+                                   {TALDOR_TR_NOOP("Report", "Structure: %1"), &h.structure}});
+    const std::string right = join({{TALDOR_TR_NOOP("Report", "Engineer: %1"), &h.engineer},
+                                    {TALDOR_TR_NOOP("Report", "Checker: %1"), &h.checker}});
+    const double line = kReportHeaderRight - kReportHeadingLeft;
+    if (left.empty() || right.empty()) {
+        return {Elided(measurer, ReportFont::Text, left, line),
+                Elided(measurer, ReportFont::Text, right, line)};
+    }
+    constexpr double kGap = 20;
+    const double wl = measurer.textWidth(ReportFont::Text, left);
+    const double wr = measurer.textWidth(ReportFont::Text, right);
+    const double half = (line - kGap) / 2;
+    double leftRoom = half, rightRoom = half;
+    if (wl + wr + kGap <= line) {
+        leftRoom = wl;
+        rightRoom = wr;
+    } else if (wl <= half) {
+        leftRoom = wl;
+        rightRoom = line - kGap - wl;
+    } else if (wr <= half) {
+        rightRoom = wr;
+        leftRoom = line - kGap - wr;
+    }
+    return {Elided(measurer, ReportFont::Text, left, leftRoom),
+            Elided(measurer, ReportFont::Text, right, rightRoom)};
+}
+
+// The header lines and the footer of every page.
+void HeadersAndFooters(LayoutBuilder& b, const ReportSource& source, int pageCount,
+                       const ReportMeasurer& measurer) {
+    const auto [fieldsLeft, fieldsRight] = HeaderFieldTexts(source.header, measurer);
     std::string left = source.calculationName;
     if (!left.empty() && !source.printedAt.empty()) left += "   ";
     left += source.printedAt;
@@ -338,6 +401,14 @@ void HeadersAndFooters(LayoutBuilder& b, const ReportSource& source, int pageCou
         }
         b.add(PageName("qrlPrograma", p), program, ReportFont::Text, ReportAnchor::Right,
               kReportHeaderRight, kReportHeaderTop);
+        if (!fieldsLeft.empty()) {
+            b.add(PageName("qrlObra", p), fieldsLeft, ReportFont::Text, ReportAnchor::Left,
+                  kReportHeadingLeft, kReportHeaderFieldsTop);
+        }
+        if (!fieldsRight.empty()) {
+            b.add(PageName("qrlFirmas", p), fieldsRight, ReportFont::Text, ReportAnchor::Right,
+                  kReportHeaderRight, kReportHeaderFieldsTop);
+        }
         b.add(PageName("qrlPagina", p), ReportPageFooter(p + 1, pageCount), ReportFont::Text,
               ReportAnchor::Right, kReportHeaderRight, kReportFooterTop);
     }
@@ -499,7 +570,7 @@ ReportLayout BuildReportLayout(const ReportSource& source, const ReportMeasurer&
     DetailsPages(flow, source, measurer);
 
     layout.pageCount = b.page + 1;
-    HeadersAndFooters(b, source, layout.pageCount);
+    HeadersAndFooters(b, source, layout.pageCount, measurer);
     return layout;
 }
 

@@ -3,7 +3,8 @@
 // page, text, font and position. A painter on the Qt side draws it.
 //
 // Page 1 transcribes what the window shows (never numbers reformatted out of the problem state),
-// under a header line with the calculation's name, the date and time and the program's version;
+// under a header line with the calculation's name, the date and time and the program's version
+// (and a second with the project, structure, engineer and checker, when given);
 // observations that do not fit in their box on page 1 continue on the next pages; then come the
 // scour-time chart and the calculation details (every intermediate quantity, the formulae
 // evaluated and the notes on the validity of the results). Every page ends with "page N of M".
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "compute/problems/FormulaPanel.h"
+#include "compute/results/ReportHeader.h"
 #include "compute/results/ResultsRows.h"
 #include "compute/state/InputBoxes.h"
 #include "compute/state/ProblemState.h"
@@ -58,6 +60,9 @@ struct ReportSource {
     // date and time of the report as printed.
     std::string calculationName;
     std::string printedAt;
+    // The second header line: project and structure, engineer and checker, as typed with the
+    // observations; left out when all four are empty.
+    ReportHeader header;
 
     // The calculation behind the details page: its numbers, the formula slots of the panel and
     // the chart's series as the Graphic page draws them.
@@ -149,6 +154,8 @@ constexpr int kReportPageWidth = 718;
 constexpr int kReportPageHeight = 1046;
 // The header line on every page, above the title; the footer "page N of M" at the bottom.
 constexpr int kReportHeaderTop = 8;
+// The project, structure, engineer and checker, under the header line and above the title.
+constexpr int kReportHeaderFieldsTop = 26;
 constexpr int kReportHeaderRight = 700;
 constexpr int kReportFooterTop = 1020;
 // The pages after the first: a heading at the title's height, text from 20 below it down to the

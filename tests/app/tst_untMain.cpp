@@ -265,8 +265,8 @@ private Q_SLOTS:
             QVERIFY(qobject_cast<TfrmProbTipo*>(sub->widget()));
             QVERIFY(sub->isVisible());
             QVERIFY(sub->widget()->isVisible());
-            // No maximise button on a calculation window.
-            QVERIFY(!sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+            // A calculation window may be minimised and maximised.
+            QVERIFY(sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
             QVERIFY(sub->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
             windows.insert(sub->widget());
         }

@@ -166,6 +166,58 @@ TEST(CaseFile, NameAndObservationsMustBeTexts) {
               std::string::npos);
 }
 
+// The report's project, structure, engineer and checker travel with the case under "report",
+// the fields given only; a case without the key (every case written before it) has none, and
+// the calculator answers the case as without it.
+TEST(CaseFile, ReportHeaderKeptWithTheCase) {
+    CaseInput c;
+    ASSERT_FALSE(
+        ReadCaseText(R"({"phenomenon":1,"obstacle":1,"report":{"project":"Ruta 40, puente Tala",)"
+                     R"("engineer":"A. Ruiz","checker":"M. Paz"}})",
+                     c));
+    EXPECT_EQ(c.header.project, "Ruta 40, puente Tala");
+    EXPECT_EQ(c.header.structure, "");
+    EXPECT_EQ(c.header.engineer, "A. Ruiz");
+    EXPECT_EQ(c.header.checker, "M. Paz");
+    const std::string written = CaseFileJson(c).dump();
+    EXPECT_NE(written.find(R"("report":{"project":"Ruta 40, puente Tala","engineer":"A. Ruiz",)"
+                           R"("checker":"M. Paz"})"),
+              std::string::npos)
+        << written;
+    CaseInput again;
+    ASSERT_FALSE(ReadCaseText(written, again));
+    EXPECT_EQ(again.header, c.header);
+
+    CaseInput older;
+    ASSERT_FALSE(ReadCaseText(R"({"format":1,"phenomenon":1,"obstacle":1})", older));
+    EXPECT_TRUE(older.header.empty());
+    EXPECT_FALSE(CaseFileJson(older).contains("report"));
+
+    const std::string bare = R"({"phenomenon":1,"obstacle":1,"jet":0,"boxes":{}})";
+    const std::string headed =
+        R"({"phenomenon":1,"obstacle":1,"jet":0,"boxes":{},"report":{"structure":"Pila 3"}})";
+    EXPECT_EQ(cli::AnswerLine(headed, true).dump(), cli::AnswerLine(bare, true).dump());
+}
+
+TEST(CaseFile, MalformedReportHeaderIsRefused) {
+    const struct {
+        const char* report;
+        const char* refusal;
+    } rows[] = {
+        {R"("Pila 3")", R"("report" must be an object)"},
+        {R"({"project":3})", R"("report" "project" must be a string)"},
+        {R"({"checker":null})", R"("report" "checker" must be a string)"},
+        {R"({"reviewer":"M. Paz"})",
+         R"(unknown key "reviewer" in "report" (expected project, structure, engineer, checker))"},
+    };
+    for (const auto& row : rows) {
+        CaseInput c;
+        const std::string line =
+            std::string(R"({"phenomenon":0,"obstacle":0,"report":)") + row.report + "}";
+        EXPECT_EQ(ReadCaseText(line, c), std::optional<std::string>(row.refusal)) << line;
+    }
+}
+
 // A saved case stops where a user's road would: a refused box.
 TEST(CaseFile, ReplayStopsAtARefusedBox) {
     CaseInput c;

@@ -132,6 +132,73 @@ TEST(ReportPages, EveryPageHasTheHeaderLineAndItsNumber) {
     EXPECT_EQ(Text(Build(source), "qrlCabecera1"), "2026-12-12 12:47");
 }
 
+// The project and structure on the left of a second header line, the engineer and checker on
+// its right, on every page; fields not given are left out. The line is 640 px (6 px a character)
+// with at least 20 px between the halves: a half too long takes what the other leaves, both too
+// long take 310 px each, and a cut half ends in "…".
+TEST(ReportPages, HeaderFieldsUnderTheHeaderLine) {
+    const std::string x96(96, 'x');
+    const std::string x41(41, 'x');
+    const struct {
+        const char* name;
+        ReportHeader header;
+        std::string left, right;  // empty: no item
+    } cases[] = {
+        {"all four",
+         {"Bridge over the Tala", "Pier 3", "A. Ruiz", "M. Paz"},
+         "Project: Bridge over the Tala   Structure: Pier 3",
+         "Engineer: A. Ruiz   Checker: M. Paz"},
+        {"engineer alone", {"", "", "A. Ruiz", ""}, "", "Engineer: A. Ruiz"},
+        {"structure alone", {"", "Abutment B", "", ""}, "Structure: Abutment B", ""},
+        {"none", {}, "", ""},
+        // 640 - 20 - 90 = 530 px for the left: 88 characters, the ellipsis one of them.
+        {"long project, short right",
+         {std::string(80, 'x'), "", "", "M. Paz"},
+         "Project: " + std::string(78, 'x') + "\xE2\x80\xA6",
+         "Checker: M. Paz"},
+        // 310 px each: 51 characters.
+        {"both long",
+         {std::string(80, 'x'), "", "", std::string(80, 'x')},
+         "Project: " + x41 + "\xE2\x80\xA6",
+         "Checker: " + x41 + "\xE2\x80\xA6"},
+        {"long project alone",
+         {std::string(200, 'x'), "", "", ""},
+         "Project: " + x96 + "\xE2\x80\xA6",
+         ""},
+        {"multi-byte characters kept whole",
+         {std::string(90, 'x') + "ΔΔΔΔΔΔΔΔΔΔΔΔΔΔΔΔΔΔΔΔ", "", "", ""},
+         "Project: " + std::string(90, 'x') + "ΔΔΔΔΔΔ\xE2\x80\xA6",
+         ""},
+    };
+    ReportSource source = SourceOf(testing::PlungingJetRoad());
+    for (const auto& c : cases) {
+        source.header = c.header;
+        const ReportLayout layout = Build(source);
+        for (int p = 1; p <= layout.pageCount; ++p) {
+            const std::string n = std::to_string(p);
+            const ReportItem* left = layout.find("qrlObra" + n);
+            const ReportItem* right = layout.find("qrlFirmas" + n);
+            EXPECT_EQ(left ? left->text : std::string(), c.left) << c.name << " page " << n;
+            EXPECT_EQ(right ? right->text : std::string(), c.right) << c.name << " page " << n;
+            if (left) {
+                EXPECT_EQ(left->page, p - 1);
+                EXPECT_EQ(left->x, kReportHeadingLeft);
+                EXPECT_EQ(left->anchor, ReportAnchor::Left);
+                EXPECT_EQ(left->top, kReportHeaderFieldsTop);
+            }
+            if (right) {
+                EXPECT_EQ(right->page, p - 1);
+                EXPECT_EQ(right->x, kReportHeaderRight);
+                EXPECT_EQ(right->anchor, ReportAnchor::Right);
+                EXPECT_EQ(right->top, kReportHeaderFieldsTop);
+            }
+        }
+    }
+    // The line stands between the header line and the title, a line's height (16) from each.
+    EXPECT_GE(kReportHeaderFieldsTop, kReportHeaderTop + 16);
+    EXPECT_LE(kReportHeaderFieldsTop + 16, Build(source).find("qrlProbTipo")->top);
+}
+
 TEST(ReportPages, NoItemLeavesThePrintableArea) {
     ReportSource source = SourceOf(testing::PierRoad());
     source.observations = std::vector<std::string>(40, std::string(200, 'x'));

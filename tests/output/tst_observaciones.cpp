@@ -1,6 +1,8 @@
 // The observations dialog: its look, and which outcome each way of closing it gives.
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -22,12 +24,14 @@ private Q_SLOTS:
     void outcomes_data();
     void outcomes();
     void realModalRunClosedWithOk();
+    void headerFields_data();
+    void headerFields();
 };
 
 void TestObservaciones::look() {
     TfrmObservaciones dialog;
     QCOMPARE(dialog.windowTitle(), QString("Write Observations"));
-    QCOMPARE(dialog.size(), QSize(308, 195));
+    QCOMPARE(dialog.size(), QSize(308, 311));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     const Qt::WindowFlags flags = dialog.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -40,7 +44,21 @@ void TestObservaciones::look() {
     auto* cancel = dialog.findChild<QPushButton*>("bbtnCanc");
     QCOMPARE(ok->text(), QString("OK"));
     QCOMPARE(cancel->text(), QString("Cancel"));
-    // The buttons stand below the text box, inside the dialog.
+    // The header fields above the text box, each with its caption on its left; the buttons
+    // below the text box, inside the dialog.
+    int above = 0;
+    for (const char* stem : {"Proyecto", "Estructura", "Ingeniero", "Revisor"}) {
+        auto* edit = dialog.findChild<QLineEdit*>(QString("edt") + stem);
+        auto* label = dialog.findChild<QLabel*>(QString("lbl") + stem);
+        QVERIFY2(edit && label, stem);
+        QCOMPARE(label->buddy(), edit);
+        QVERIFY(edit->y() >= above);
+        QVERIFY(label->geometry().right() < edit->x());
+        above = edit->geometry().bottom();
+    }
+    QVERIFY(text->y() > above);
+    QCOMPARE(dialog.findChild<QLabel*>("lblProyecto")->text(), QString("&Project:"));
+    QCOMPARE(dialog.findChild<QLabel*>("lblRevisor")->text(), QString("C&hecker:"));
     QVERIFY(ok->y() > text->geometry().bottom());
     QVERIFY(dialog.rect().contains(ok->geometry()));
     QVERIFY(dialog.rect().contains(cancel->geometry()));
@@ -122,6 +140,55 @@ void TestObservaciones::realModalRunClosedWithOk() {
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY(clicked);
     QCOMPARE(dialog.lines(), std::vector<std::string>{"Scour hole inspected"});
+}
+
+// The header fields as a user fills them: the kept ones shown, a field reached by its caption's
+// shortcut or by Tab and typed into, each read trimmed.
+void TestObservaciones::headerFields_data() {
+    QTest::addColumn<QStringList>("kept");  // project, structure, engineer, checker
+    QTest::addColumn<QString>("keys");      // "alt+X" shortcut, "tab", else typed text
+    QTest::addColumn<QStringList>("read");
+    const QStringList none{"", "", "", ""};
+    QTest::newRow("kept, untouched") << QStringList{"Ruta 40", "Pier 3", "A. Ruiz", ""} << ""
+                                     << QStringList{"Ruta 40", "Pier 3", "A. Ruiz", ""};
+    QTest::newRow("project by its shortcut")
+        << none << "alt+P|Puente Tala" << QStringList{"Puente Tala", "", "", ""};
+    QTest::newRow("checker by its shortcut, trimmed")
+        << none << "alt+H|  M. Paz  " << QStringList{"", "", "", "M. Paz"};
+    QTest::newRow("Tab from the structure to the engineer")
+        << QStringList{"", "Sill", "", ""} << "alt+S|tab|A. Ruiz"
+        << QStringList{"", "Sill", "A. Ruiz", ""};
+    QTest::newRow("blank only") << none << "alt+E|   " << none;
+}
+
+void TestObservaciones::headerFields() {
+    QFETCH(QStringList, kept);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, read);
+    TfrmObservaciones dialog;
+    dialog.setHeader({kept[0].toStdString(), kept[1].toStdString(), kept[2].toStdString(),
+                      kept[3].toStdString()});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(dialog.findChild<QLineEdit*>("edtProyecto")->text(), kept[0]);
+    QCOMPARE(dialog.findChild<QLineEdit*>("edtRevisor")->text(), kept[3]);
+    for (const QString& key : keys.split('|', Qt::SkipEmptyParts)) {
+        if (key.startsWith("alt+")) {
+            QTest::keyClick(&dialog, key.at(4).toLatin1(), Qt::AltModifier);
+        } else if (key == "tab") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else {
+            QTest::keyClicks(QApplication::focusWidget(), key);
+        }
+    }
+    QTest::mouseClick(dialog.findChild<QPushButton*>("bbtnOk"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const taldor::ReportHeader h = dialog.header();
+    QCOMPARE((QStringList{QString::fromStdString(h.project), QString::fromStdString(h.structure),
+                          QString::fromStdString(h.engineer), QString::fromStdString(h.checker)}),
+             read);
+    // The observations are not changed by the header's fields.
+    QVERIFY(!dialog.modified());
 }
 
 QTEST_MAIN(TestObservaciones)

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -164,6 +165,7 @@ private Q_SLOTS:
 
     void reportGoesThroughTheSeamAndPreviewsEveryPage();
     void headerLineAndPageNumbersOnEveryPage();
+    void headerFieldsAndTitleFromTheDialog();
     void plungingJetPrintsTitleInputsAndResults();
     void itemsStandWhereTheLayoutPutsThem();
     void protectedSpurDikeHasAnEmptyComplementarySection();
@@ -230,6 +232,76 @@ void TestReporte::headerLineAndPageNumbersOnEveryPage() {
     const Word* title = FindWord(words, "Problem");
     QVERIFY(title);
     QVERIFY(qAbs(title->yMin - PxToPt(50)) < 2.5);
+}
+
+// The project, structure, engineer and checker typed in the observations dialog are printed
+// under the header line of every page and handed back to be kept; the PDF is titled with the
+// calculation's name, which the print dialog's file name takes (less a colon no file name holds).
+void TestReporte::headerFieldsAndTitleFromTheDialog() {
+    taldor::RecordedWindow window;
+    taldor::FollowCase(window, taldor::testing::StepRoad());
+    const QString pdf = m_dir.filePath("fields.pdf");
+    QString docName;
+    taldor::ui::RecordingModalHandler modal;
+    modal.onDialog = [&](QDialog* dialog) -> int {
+        if (auto* observations = qobject_cast<taldor::output::TfrmObservaciones*>(dialog)) {
+            // The kept fields fill the boxes; the structure is replaced, the checker added.
+            auto* structure = observations->findChild<QLineEdit*>("edtEstructura");
+            if (structure->text() != "Pier 2") return QDialog::Rejected;
+            // Shown, so that Tab moves the focus as it does for the user.
+            observations->show();
+            if (!QTest::qWaitForWindowActive(observations)) return QDialog::Rejected;
+            QTest::mouseClick(structure, Qt::LeftButton);
+            QTest::keyClick(structure, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(structure, "Sill at km 4");
+            // Tab runs on through the engineer to the checker.
+            QTest::keyClick(structure, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), "  M. Paz ");
+            QTest::mouseClick(observations->findChild<QPushButton*>("bbtnOk"), Qt::LeftButton);
+            return observations->result();
+        }
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog)) {
+            docName = preview->printer()->docName();
+            auto* widget = preview->findChild<QPrintPreviewWidget*>();
+            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+            preview->printer()->setOutputFileName(pdf);
+            widget->print();
+        }
+        return QDialog::Rejected;
+    };
+    QString kept;
+    taldor::ReportHeader header{"Ruta 40", "Pier 2", "A. Ruiz", ""};
+    taldor::output::ShowReport(nullptr, window.wizard, "Tala: step 2", kept, header);
+    QCOMPARE(header, (taldor::ReportHeader{"Ruta 40", "Sill at km 4", "A. Ruiz", "M. Paz"}));
+    QCOMPARE(docName, QString("Tala step 2"));
+    QCOMPARE(PdfPages(pdf), 3);
+    for (int page = 1; page <= 3; ++page) {
+        QStringList lines = PageText(pdf, page).split('\n');
+        lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+        QVERIFY(lines.size() > 2);
+        static const QRegularExpression fields(
+            "^\\s*Project: Ruta 40 +Structure: Sill at km 4 +Engineer: A\\. Ruiz +Checker: "
+            "M\\. Paz\\s*$");
+        QVERIFY2(fields.match(lines.at(1)).hasMatch(), qPrintable(lines.at(1)));
+    }
+    QProcess info;
+    info.start(QString(TALDOR_PDFTOTEXT).replace("pdftotext", "pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(20000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                .contains(QRegularExpression("^Title: +Tala step 2$",
+                                             QRegularExpression::MultilineOption)));
+
+    // Cancelled, the dialog leaves the kept fields as they were; a calculation never named gives
+    // the report its own name.
+    modal.onDialog = [&](QDialog* dialog) -> int {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog))
+            docName = preview->printer()->docName();
+        return QDialog::Rejected;
+    };
+    taldor::output::ShowReport(nullptr, window.wizard, "", kept, header);
+    QCOMPARE(header, (taldor::ReportHeader{"Ruta 40", "Sill at km 4", "A. Ruiz", "M. Paz"}));
+    QCOMPARE(docName, QString("Report"));
 }
 
 void TestReporte::plungingJetPrintsTitleInputsAndResults() {

@@ -11,7 +11,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
@@ -75,6 +78,9 @@ private Q_SLOTS:
     void plungingJetFillsTwoSeriesOnceEach();
     void secondCalculationReplacesThePoints();
     void logarithmicTimeAxis();
+    void logAxisBase_data();
+    void logAxisBase();
+    void zoomedLogarithmicAxisKeepsThreeLabels();
     void fewPointsAreMarked();
     void wheelZoomsAndResetShowsEverything();
     void pointUnderTheMouse();
@@ -250,6 +256,82 @@ void TestScourChart::emptyingAndTheAxesFollowingTheData() {
     // A slot out of range is ignored.
     chart.showSeries(4, s);
     chart.showSeries(-1, s);
+}
+
+// The base whose powers (the ticks and labels of a logarithmic axis) fall at least three times
+// inside the range: whole decades when they do, else powers of 2, else the range's fourth root.
+void TestScourChart::logAxisBase_data() {
+    QTest::addColumn<double>("tMin");
+    QTest::addColumn<double>("tMax");
+    QTest::addColumn<double>("base");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("seven decades") << 1e-5 << 10.0 << 10.0 << 7;
+    QTest::newRow("1, 10, 100") << 1.0 << 100.0 << 10.0 << 3;
+    QTest::newRow("one decade: 1, 2, 4, 8") << 1.0 << 10.0 << 2.0 << 4;
+    QTest::newRow("10, 100 only: 8 to 64 by 2") << 5.0 << 100.0 << 2.0 << 4;
+    QTest::newRow("2, 4, 8") << 2.0 << 8.0 << 2.0 << 3;
+    // (7/3)^(1/4) = 1.2359309; log 3 / log b = 5.186 and log 7 / log b = 9.186: its powers 6
+    // to 9 lie inside, 3.564, 4.405, 5.444 and 6.729.
+    QTest::newRow("3 to 7") << 3.0 << 7.0 << 1.2359309 << 4;
+    // 3^(1/4) = 1.3160740; 0.3 to 0.9 spans its powers -4 to -1 (-4.384 to -0.384).
+    QTest::newRow("0.3 to 0.9") << 0.3 << 0.9 << 1.3160740 << 4;
+}
+
+void TestScourChart::logAxisBase() {
+    QFETCH(double, tMin);
+    QFETCH(double, tMax);
+    QFETCH(double, base);
+    QFETCH(int, ticks);
+    const double got = taldor::output::LogAxisBase(tMin, tMax);
+    QVERIFY2(qAbs(got - base) < 1e-6, qPrintable(QString::number(got, 'g', 10)));
+    QCOMPARE(taldor::output::LogAxisTicks(got, tMin, tMax), ticks);
+}
+
+// Zoomed into less than a decade, the logarithmic axis still reads at three labels or more.
+void TestScourChart::zoomedLogarithmicAxisKeepsThreeLabels() {
+    taldor::RecordedWindow window;
+    taldor::FollowCase(window, taldor::testing::PlungingJetRoad());
+    ScourChart chart;
+    chart.resize(780, 340);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    ShowAll(chart, window.wizard);
+    QTest::mouseClick(chart.logTimeBox(), Qt::LeftButton);
+    QLogValueAxis* log = chart.plot()->logTimeAxis();
+    // The labels under the plot that read as numbers: the time axis's.
+    const auto timeLabels = [&] {
+        QCoreApplication::sendPostedEvents();
+        chart.chart()->layout()->activate();
+        QStringList labels;
+        const QRectF plot = chart.chart()->plotArea();
+        for (QGraphicsItem* item : chart.chart()->scene()->items()) {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (!text || !text->isVisible()) continue;
+            const QPointF at = text->mapToItem(chart.chart(), text->boundingRect().center());
+            bool number = false;
+            text->toPlainText().toDouble(&number);
+            if (number && at.y() > plot.bottom() && at.y() < plot.bottom() + 40)
+                labels << text->toPlainText();
+        }
+        return labels;
+    };
+    QVERIFY(timeLabels().size() >= 3);
+    // 2 to 8 h: 2, 4 and 8.
+    chart.plot()->setView(QRectF(QPointF(2, 0), QPointF(8, 6)));
+    QCOMPARE(log->min(), 2.0);
+    QCOMPARE(log->max(), 8.0);
+    QCOMPARE(log->base(), 2.0);
+    QStringList labels = timeLabels();
+    labels.sort();
+    QCOMPARE(labels, (QStringList{"2", "4", "8"}));
+    // 3 to 7 h: the powers of (7/3)^(1/4) inside, to three digits.
+    chart.plot()->setView(QRectF(QPointF(3, 0), QPointF(7, 6)));
+    labels = timeLabels();
+    labels.sort();
+    QCOMPARE(labels, (QStringList{"3.56", "4.41", "5.44", "6.73"}));
+    // Reset, the whole decades again.
+    chart.plot()->fitAxes();
+    QCOMPARE(log->base(), 10.0);
 }
 
 // The logarithmic time axis, chosen with the page's check box: the lines move onto it without

@@ -28,6 +28,7 @@
 
 #include "compute/numbers/FixedFormat.h"
 #include "library/CaseLibrary.h"
+#include "output/ScourChart.h"
 #include "output/StudyDialog.h"
 #include "tests/support/QtTestGuards.h"
 #include "tests/support/WindowDriver.h"
@@ -207,6 +208,19 @@ private Q_SLOTS:
             if (line && line->count() == 21) lines << line->name();
         }
         QCOMPARE(lines, (QStringList{"Breusers", "CSU", "Johnson"}));
+        // Each formula in its colour on the Graphic page (slots 1 to 3).
+        int slot = 0;
+        for (QAbstractSeries* series : chart->series()) {
+            auto* line = qobject_cast<QLineSeries*>(series);
+            if (!line || line->count() != 21) continue;
+            ++slot;
+            auto* graphic = m_w->findChild<taldor::output::ScourChart*>("chrtGrafico")
+                                ->chart()
+                                ->findChild<QLineSeries*>(QString("sr%1").arg(slot));
+            QVERIFY(graphic);
+            QCOMPARE(line->pen().color(), graphic->pen().color());
+        }
+        QCOMPARE(slot, 3);
         bool marked = false;
         for (QAbstractSeries* series : chart->series())
             marked = marked || series->name() == "Value of the calculation: 3000";

@@ -15,6 +15,8 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -145,8 +147,14 @@ class TestProbTipoResults : public QObject, protected taldor::testing::WindowDri
 private:
     // The whole road of a case in a new window, ending with "Calculation" clicked (code 211 is
     // calculated by the Continue of Structure Data).
-    void calculate(const WindowCase& c, const std::function<void()>& beforeCalculation = {}) {
-        open();
+    // In a new window, or with `area`, in a new window of that workspace as the frame opens it.
+    void calculate(const WindowCase& c, const std::function<void()>& beforeCalculation = {},
+                   QMdiArea* area = nullptr) {
+        if (area) {
+            openIn(area);
+        } else {
+            open();
+        }
         if (beforeCalculation) beforeCalculation();
         for (const Typed& t : c.global) type(t.box, t.text);
         click("btnN0");
@@ -190,6 +198,19 @@ private:
         click(button);
         m_modal->onDialog = nullptr;
         return seen;
+    }
+
+    // A new window in a workspace, as the frame's "New" opens it; the window in use.
+    QMdiSubWindow* openIn(QMdiArea* area) {
+        auto* w = new TfrmProbTipo(&m_frame, nullptr);
+        m_windows << w;
+        m_w = w;
+        QMdiSubWindow* sub = area->addSubWindow(w);
+        w->show();
+        sub->show();
+        area->setActiveSubWindow(sub);
+        if (!QTest::qWaitForWindowActive(area)) qWarning("workspace not active");
+        return sub;
     }
 
     QWidget* resultsPage() const { return get("tbshProblema"); }
@@ -465,11 +486,14 @@ private Q_SLOTS:
         QFETCH(bool, maximised);
         const WindowCase& c = CaseNamed("WideCulvertAllFormulae");
         calculate(c);
+        auto* scroll = get<QScrollArea>("sbxProblema");
         if (maximised) {
+            const int firstHeight = scroll->viewport()->height();
             m_w->showMaximized();
             QTRY_VERIFY(m_w->isMaximized());
+            // The page takes the room the window gained.
+            QTRY_VERIFY(scroll->viewport()->height() > firstHeight);
         }
-        auto* scroll = get<QScrollArea>("sbxProblema");
         auto* list = get<QTableWidget>("tblValidity");
         QVERIFY(list->isVisible());
         QVERIFY(list->rowCount() >= 10);
@@ -514,6 +538,60 @@ private Q_SLOTS:
         m_frame.calls.clear();
         click("bbtnShowPUno", true);
         QCOMPARE(m_frame.calls, QStringList{QString("openPicture ") + c.picture1});
+    }
+
+    // A new window, opened in the workspace as the frame opens it, shows a whole page and its
+    // question area without scrolling, and the chart higher than the pages' least height;
+    // maximised, the pages, the Results page with its validity table and the chart take the
+    // room.
+    void windowGrowsWithItsFrame() {
+        QMdiArea area;
+        area.resize(1500, 1100);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        calculate(CaseNamed("WideCulvertAllFormulae"), {}, &area);
+        QMdiSubWindow* sub = area.activeSubWindow();
+        QVERIFY(sub && sub->widget() == m_w);
+        QCOMPARE(m_w->size(), m_w->sizeHint());
+        auto* content = get<QScrollArea>("sbxContenido");
+        auto* results = get<QScrollArea>("sbxProblema");
+        auto* list = get<QTableWidget>("tblValidity");
+        auto* notes = get("lblResultNotes");
+        QVERIFY(list->isVisible() && notes->isVisible());
+        QTRY_VERIFY(!content->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(!content->horizontalScrollBar()->isVisible());
+        const QSize page = resultsPage()->size();
+        QVERIFY(page.width() >= 780 && page.height() >= 340);
+        const int listWidth = list->width();
+        const int notesHeight = notes->height();
+        const QSize resultsView = results->viewport()->size();
+        clickTab(5);
+        QTRY_VERIFY(chart()->chart()->plotArea().height() >= 250);
+        const QSizeF plot = chart()->chart()->plotArea().size();
+        const QSize chartSize = chart()->size();
+        QVERIFY2(chartSize.height() > 340, qPrintable(QString::number(chartSize.height())));
+
+        sub->showMaximized();
+        QTRY_VERIFY(sub->isMaximized());
+        QTRY_VERIFY(chart()->width() > chartSize.width() + 500);
+        QVERIFY(chart()->height() > chartSize.height() + 300);
+        QTRY_VERIFY(chart()->chart()->plotArea().width() > plot.width() + 400);
+        QVERIFY(chart()->chart()->plotArea().height() > plot.height() + 300);
+        QVERIFY(!content->verticalScrollBar()->isVisible());
+        QVERIFY(!content->horizontalScrollBar()->isVisible());
+        clickTab(4);
+        QTRY_VERIFY(resultsPage()->width() > page.width() + 500);
+        QVERIFY(resultsPage()->height() > page.height() + 300);
+        QVERIFY(results->viewport()->height() > resultsView.height() + 300);
+        // The whole Results page, its validity table included, without scrolling; the table and
+        // the notes above it run across the wider page.
+        QTRY_VERIFY(!results->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(list->width() > listWidth + 500);
+        QVERIFY(results->viewport()->width() > resultsView.width() + 500);
+        QVERIFY(list->mapTo(results->viewport(), QPoint(list->width(), 0)).x() <=
+                results->viewport()->width());
+        QVERIFY(notes->height() <= notesHeight);
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
     }
 
     void slopesButtonOpensTheLimitingSlopes_data() {
