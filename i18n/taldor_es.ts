@@ -1,2046 +1,2039 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
-    <context>
-        <name>Accepted values</name>
-        <message>
-            <source>any positive number</source>
-            <translation>cualquier número positivo</translation>
-        </message>
-        <message>
-            <source>more than %1</source>
-            <translation>más de %1</translation>
-        </message>
-        <message>
-            <source>at least %1</source>
-            <translation>al menos %1</translation>
-        </message>
-        <message>
-            <source>less than %1</source>
-            <translation>menos de %1</translation>
-        </message>
-        <message>
-            <source>at most %1</source>
-            <translation>como máximo %1</translation>
-        </message>
-        <message>
-            <source>%1 and %2</source>
-            <translation>%1 y %2</translation>
-        </message>
-        <message>
-            <source>any number</source>
-            <translation>cualquier número</translation>
-        </message>
-        <message>
-            <source>%1, other than %2</source>
-            <translation>%1, salvo %2</translation>
-        </message>
-        <message>
-            <source>a whole number of at least %1</source>
-            <translation>un número entero de al menos %1</translation>
-        </message>
-        <message>
-            <source>%1, or empty</source>
-            <translation>%1, o vacío</translation>
-        </message>
-    </context>
-    <context>
-        <name>CalculationKeeper</name>
-        <message>
-            <source>Calculation for a specific problem</source>
-            <translation>Cálculo para un problema específico</translation>
-        </message>
-        <message>
-            <source>The calculation "%1" cannot be opened: %2</source>
-            <translation>No se puede abrir el cálculo "%1": %2</translation>
-        </message>
-        <message>
-            <source>No library of calculations is in use: the calculation cannot be saved. Export it to a file instead.</source>
-            <translation>No hay ninguna biblioteca de cálculos en uso: el cálculo no se puede guardar. Expórtelo a un archivo.</translation>
-        </message>
-        <message>
-            <source>Save calculation</source>
-            <translation>Guardar cálculo</translation>
-        </message>
-        <message>
-            <source>Name of the calculation:</source>
-            <translation>Nombre del cálculo:</translation>
-        </message>
-        <message>
-            <source>Export calculation</source>
-            <translation>Exportar cálculo</translation>
-        </message>
-        <message>
-            <source>taldor cases (*.taldor.json)</source>
-            <translation>casos de taldor (*.taldor.json)</translation>
-        </message>
-        <message>
-            <source>The calculation could not be exported to %1: %2</source>
-            <translation>No se pudo exportar el cálculo a %1: %2</translation>
-        </message>
-        <message>
-            <source>Import calculation</source>
-            <translation>Importar cálculo</translation>
-        </message>
-        <message>
-            <source>All files (*)</source>
-            <translation>Todos los archivos (*)</translation>
-        </message>
-        <message>
-            <source>this calculation</source>
-            <translation>este cálculo</translation>
-        </message>
-        <message>
-            <source>the calculation "%1"</source>
-            <translation>el cálculo "%1"</translation>
-        </message>
-        <message>
-            <source>Save the changes to %1 in the library?</source>
-            <translation>¿Guardar en la biblioteca los cambios de %1?</translation>
-        </message>
-        <message>
-            <source>The calculation cannot be saved: %1
+<context>
+    <name>Accepted values</name>
+    <message>
+        <source>any positive number</source>
+        <translation>cualquier número positivo</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>más de %1</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>al menos %1</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>menos de %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>como máximo %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>any number</source>
+        <translation>cualquier número</translation>
+    </message>
+    <message>
+        <source>%1, other than %2</source>
+        <translation>%1, salvo %2</translation>
+    </message>
+    <message>
+        <source>a whole number of at least %1</source>
+        <translation>un número entero de al menos %1</translation>
+    </message>
+    <message>
+        <source>%1, or empty</source>
+        <translation>%1, o vacío</translation>
+    </message>
+</context>
+<context>
+    <name>CalculationKeeper</name>
+    <message>
+        <source>Calculation for a specific problem</source>
+        <translation>Cálculo para un problema específico</translation>
+    </message>
+    <message>
+        <source>The calculation &quot;%1&quot; cannot be opened: %2</source>
+        <translation>No se puede abrir el cálculo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>No library of calculations is in use: the calculation cannot be saved. Export it to a file instead.</source>
+        <translation>No hay ninguna biblioteca de cálculos en uso: el cálculo no se puede guardar. Expórtelo a un archivo.</translation>
+    </message>
+    <message>
+        <source>Save calculation</source>
+        <translation>Guardar cálculo</translation>
+    </message>
+    <message>
+        <source>Name of the calculation:</source>
+        <translation>Nombre del cálculo:</translation>
+    </message>
+    <message>
+        <source>Export calculation</source>
+        <translation>Exportar cálculo</translation>
+    </message>
+    <message>
+        <source>taldor cases (*.taldor.json)</source>
+        <translation>casos de taldor (*.taldor.json)</translation>
+    </message>
+    <message>
+        <source>The calculation could not be exported to %1: %2</source>
+        <translation>No se pudo exportar el cálculo a %1: %2</translation>
+    </message>
+    <message>
+        <source>Import calculation</source>
+        <translation>Importar cálculo</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>this calculation</source>
+        <translation>este cálculo</translation>
+    </message>
+    <message>
+        <source>the calculation &quot;%1&quot;</source>
+        <translation>el cálculo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 in the library?</source>
+        <translation>¿Guardar en la biblioteca los cambios de %1?</translation>
+    </message>
+    <message>
+        <source>The calculation cannot be saved: %1
 
 Export it to a case file instead?</source>
-            <translation>El cálculo no se puede guardar: %1
+        <translation>El cálculo no se puede guardar: %1
 
 ¿Exportarlo a un archivo de caso en su lugar?</translation>
-        </message>
-        <message>
-            <source>The calculation could not be saved in the library %1: %2. The library keeps its earlier content; this window keeps the calculation, not saved.</source>
-            <translation>El cálculo no se pudo guardar en la biblioteca %1: %2. La biblioteca conserva su contenido anterior; esta ventana conserva el cálculo, sin guardar.</translation>
-        </message>
-        <message>
-            <source>someone else</source>
-            <translation>otra persona</translation>
-        </message>
-        <message>
-            <source>The calculation "%1" was saved by %2 on %3, after this window opened it. Saving now would undo that save.</source>
-            <translation>El cálculo "%1" fue guardado por %2 el %3, después de que esta ventana lo abriera. Guardar ahora desharía ese guardado.</translation>
-        </message>
-        <message>
-            <source>Overwrite it with this window's calculation, save this window's calculation as a new one, or cancel and keep both as they are?</source>
-            <translation>¿Sobrescribirlo con el cálculo de esta ventana, guardar el cálculo de esta ventana como uno nuevo, o cancelar y dejar ambos como están?</translation>
-        </message>
-        <message>
-            <source>&amp;Overwrite</source>
-            <translation>&amp;Sobrescribir</translation>
-        </message>
-        <message>
-            <source>Save as &amp;new</source>
-            <translation>Guardar como &amp;nuevo</translation>
-        </message>
-        <message>
-            <source>The calculation "%1" is no longer in the library %2: someone deleted it after this window opened it. Save this window's calculation as a new one?</source>
-            <translation>El cálculo "%1" ya no está en la biblioteca %2: alguien lo borró después de que esta ventana lo abriera. ¿Guardar el cálculo de esta ventana como uno nuevo?</translation>
-        </message>
-    </context>
-    <context>
-        <name>CaseLibrary</name>
-        <message>
-            <source>it is not a connection URI</source>
-            <translation>no es un URI de conexión</translation>
-        </message>
-        <message>
-            <source>it holds a password, which the program neither takes nor keeps: put it in the file ~/.pgpass (or the connection service file) and leave it out of the address</source>
-            <translation>contiene una contraseña, que el programa no acepta ni guarda: póngala en el archivo ~/.pgpass (o en el archivo de servicios de conexión) y quítela de la dirección</translation>
-        </message>
-        <message>
-            <source>its setting %1 holds a ';', which cannot be passed on</source>
-            <translation>su parámetro %1 contiene un ';', que no se puede transmitir</translation>
-        </message>
-        <message>
-            <source>the server of service %1</source>
-            <translation>el servidor del servicio %1</translation>
-        </message>
-        <message>
-            <source>the local server</source>
-            <translation>el servidor local</translation>
-        </message>
-        <message>
-            <source>%1 on %2</source>
-            <translation>%1 en %2</translation>
-        </message>
-        <message>
-            <source>the default database</source>
-            <translation>la base de datos predeterminada</translation>
-        </message>
-        <message>
-            <source>The team library %1 cannot be used: %2. The program goes on without it and does not write to it.</source>
-            <translation>No se puede usar la biblioteca de equipo %1: %2. El programa continúa sin ella y no escribe en ella.</translation>
-        </message>
-        <message>
-            <source>The library %1 cannot be used: %2. The program goes on without it and does not write to it.</source>
-            <translation>No se puede usar la biblioteca %1: %2. El programa continúa sin ella y no escribe en ella.</translation>
-        </message>
-        <message>
-            <source>The library %1 is in a folder or a file you cannot write: it is opened read-only. Its calculations can be viewed and exported, but not saved in it.</source>
-            <translation>La biblioteca %1 está en una carpeta o un archivo en que usted no puede escribir: se abre solo para lectura. Sus cálculos se pueden ver y exportar, pero no guardar en ella.</translation>
-        </message>
-        <message>
-            <source>it is empty</source>
-            <translation>está vacía</translation>
-        </message>
-        <message>
-            <source>there is no such file</source>
-            <translation>el archivo no existe</translation>
-        </message>
-        <message>
-            <source>The library %1 is a folder, not a file. The program goes on without a library.</source>
-            <translation>La biblioteca %1 es una carpeta, no un archivo. El programa continúa sin biblioteca.</translation>
-        </message>
-        <message>
-            <source>The library %1 cannot be created: its folder cannot be made. The program goes on without a library.</source>
-            <translation>No se puede crear la biblioteca %1: no se puede crear su carpeta. El programa continúa sin biblioteca.</translation>
-        </message>
-        <message>
-            <source>it is damaged or is not a library of calculations (%1)</source>
-            <translation>está dañada o no es una biblioteca de cálculos (%1)</translation>
-        </message>
-        <message>
-            <source>it is an SQLite database of another program</source>
-            <translation>es una base de datos SQLite de otro programa</translation>
-        </message>
-        <message>
-            <source>its table of calculations is missing</source>
-            <translation>le falta la tabla de cálculos</translation>
-        </message>
-        <message>
-            <source>its schema version cannot be read (%1)</source>
-            <translation>no se puede leer la versión de su esquema (%1)</translation>
-        </message>
-        <message>
-            <source>the file is damaged (%1)</source>
-            <translation>el archivo está dañado (%1)</translation>
-        </message>
-        <message>
-            <source>The library %1 was written by a newer version of taldor: it is opened read-only, and calculations cannot be saved in it.</source>
-            <translation>La biblioteca %1 fue escrita por una versión más reciente de taldor: se abre solo para lectura y no se pueden guardar cálculos en ella.</translation>
-        </message>
-        <message>
-            <source>the PostgreSQL driver of Qt is not installed (Debian package libqt6sql6-psql)</source>
-            <translation>el controlador PostgreSQL de Qt no está instalado (paquete Debian libqt6sql6-psql)</translation>
-        </message>
-        <message>
-            <source>the server cannot be reached again (%1)</source>
-            <translation>no se puede volver a conectar con el servidor (%1)</translation>
-        </message>
-        <message>
-            <source>The team library %1 cannot be used: %2. The program goes on without it.</source>
-            <translation>No se puede usar la biblioteca de equipo %1: %2. El programa continúa sin ella.</translation>
-        </message>
-        <message>
-            <source> The password is read from ~/.pgpass, the connection service file or the variable PGPASSWORD; the program keeps none.</source>
-            <translation> La contraseña se lee de ~/.pgpass, del archivo de servicios de conexión o de la variable PGPASSWORD; el programa no guarda ninguna.</translation>
-        </message>
-        <message>
-            <source>The team library %1 cannot be opened: %2.%3 The program goes on without it and has written nothing.</source>
-            <translation>No se puede abrir la biblioteca de equipo %1: %2.%3 El programa continúa sin ella y no ha escrito nada.</translation>
-        </message>
-        <message>
-            <source>the database holds no calculations</source>
-            <translation>la base de datos no contiene cálculos</translation>
-        </message>
-        <message>
-            <source>the database is empty, and the server is a standby that takes no writes</source>
-            <translation>la base de datos está vacía y el servidor es de reserva y no admite escrituras</translation>
-        </message>
-        <message>
-            <source>the database holds another program's tables</source>
-            <translation>la base de datos contiene tablas de otro programa</translation>
-        </message>
-        <message>
-            <source>its schema version is missing (%1)</source>
-            <translation>falta la versión de su esquema (%1)</translation>
-        </message>
-        <message>
-            <source>its tables are of an older version of taldor (schema %1; this program needs %2): the database's administrator brings them up to date</source>
-            <translation>sus tablas son de una versión anterior de taldor (esquema %1; este programa necesita %2): el administrador de la base de datos debe actualizarlas</translation>
-        </message>
-        <message>
-            <source>The team library %1 was written by a newer version of taldor: it is opened read-only, and calculations cannot be saved in it.</source>
-            <translation>La biblioteca de equipo %1 fue escrita por una versión más reciente de taldor: se abre solo para lectura y no se pueden guardar cálculos en ella.</translation>
-        </message>
-        <message>
-            <source>The team library %1 is opened read-only: the database user %2 may read its calculations but not save them.</source>
-            <translation>La biblioteca de equipo %1 se abre solo para lectura: el usuario de base de datos %2 puede leer sus cálculos pero no guardarlos.</translation>
-        </message>
-        <message>
-            <source>The team library %1 is opened read-only: the server is a standby that takes no writes. Name the primary server first in the address, or add target_session_attrs=read-write to it.</source>
-            <translation>La biblioteca de equipo %1 se abre solo para lectura: el servidor es de reserva y no admite escrituras. Nombre primero el servidor principal en la dirección, o agréguele target_session_attrs=read-write.</translation>
-        </message>
-        <message>
-            <source>its tables cannot be created (%1)</source>
-            <translation>no se pueden crear sus tablas (%1)</translation>
-        </message>
-        <message>
-            <source>its schema cannot be brought up to date (%1)</source>
-            <translation>no se puede actualizar su esquema (%1)</translation>
-        </message>
-        <message>
-            <source>the connection to the server of the team library %1 was lost (%2); the next operation connects again</source>
-            <translation>se perdió la conexión con el servidor de la biblioteca de equipo %1 (%2); la próxima operación vuelve a conectar</translation>
-        </message>
-        <message>
-            <source>the calculation is no longer in the library</source>
-            <translation>el cálculo ya no está en la biblioteca</translation>
-        </message>
-        <message>
-            <source>the calculation %1 is no longer in the library</source>
-            <translation>el cálculo %1 ya no está en la biblioteca</translation>
-        </message>
-        <message>
-            <source>the new row's number was not returned (%1)</source>
-            <translation>no se devolvió el número de la fila nueva (%1)</translation>
-        </message>
-        <message>
-            <source>the calculation "%1" could not be written (%2)</source>
-            <translation>no se pudo escribir el cálculo "%1" (%2)</translation>
-        </message>
-        <message>
-            <source>%1 saved the calculation at %2 (UTC), after it was read here</source>
-            <translation>%1 guardó el cálculo a las %2 (UTC), después de que se leyera aquí</translation>
-        </message>
-        <message>
-            <source>someone else</source>
-            <translation>otra persona</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartImage</name>
-        <message>
-            <source>Save image</source>
-            <translation>Guardar imagen</translation>
-        </message>
-        <message>
-            <source>PNG image (*.png);;SVG drawing (*.svg)</source>
-            <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Show this help and exit.</source>
-            <translation>Muestra esta ayuda y termina.</translation>
-        </message>
-        <message>
-            <source>Show the program's version and exit.</source>
-            <translation>Muestra la versión del programa y termina.</translation>
-        </message>
-        <message>
-            <source>The library of saved calculations: a file, or a team library's address postgresql://HOST/DATABASE (default: the one named by TALDOR_LIBRARY, else taldor.sqlite in the user's data folder).</source>
-            <translation>La biblioteca de cálculos guardados: un archivo, o la dirección de una biblioteca de equipo postgresql://HOST/DATABASE (por omisión: la que indica TALDOR_LIBRARY, si no taldor.sqlite en la carpeta de datos del usuario).</translation>
-        </message>
-        <message>
-            <source>Copy every calculation of the library file FILE into the library, print how many, and exit.</source>
-            <translation>Copia todos los cálculos del archivo de biblioteca FILE en la biblioteca, escribe cuántos y termina.</translation>
-        </message>
-        <message>
-            <source>Copy the library's calculations (those of --ids, else all) into the library file FILE, made when missing, print how many, and exit.</source>
-            <translation>Copia los cálculos de la biblioteca (los de --ids, si no todos) en el archivo de biblioteca FILE, que se crea si falta, escribe cuántos y termina.</translation>
-        </message>
-        <message>
-            <source>The calculations --export-library copies, by number: N,N,...</source>
-            <translation>Los cálculos que copia --export-library, por número: N,N,...</translation>
-        </message>
-        <message>
-            <source>Estimates the equilibrium maximum depth of local scour at hydraulic structures in water currents.</source>
-            <translation>Estima la profundidad máxima de equilibrio de la erosión local en estructuras hidráulicas en corrientes de agua.</translation>
-        </message>
-        <message>
-            <source>A case file (NAME.taldor.json) to open.</source>
-            <translation>Un archivo de caso (NOMBRE.taldor.json) para abrir.</translation>
-        </message>
-        <message>
-            <source>Unexpected argument '%1'.</source>
-            <translation>Argumento inesperado '%1'.</translation>
-        </message>
-        <message>
-            <source>--import-library and --export-library cannot be given together.</source>
-            <translation>--import-library y --export-library no se pueden dar juntas.</translation>
-        </message>
-        <message>
-            <source>--ids goes with --export-library.</source>
-            <translation>--ids va con --export-library.</translation>
-        </message>
-        <message>
-            <source>--ids takes calculation numbers such as 3,17,42, not '%1'.</source>
-            <translation>--ids recibe números de cálculo como 3,17,42, no '%1'.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Crossing</name>
-        <message>
-            <source>pier %1</source>
-            <translation>pila %1</translation>
-        </message>
-        <message>
-            <source>abutment %1</source>
-            <translation>estribo %1</translation>
-        </message>
-        <message>
-            <source>event %1</source>
-            <translation>evento %1</translation>
-        </message>
-        <message>
-            <source>Crossing</source>
-            <translation>Cruce</translation>
-        </message>
-        <message>
-            <source>Section</source>
-            <translation>Sección</translation>
-        </message>
-        <message>
-            <source>Section point %1</source>
-            <translation>Punto %1 de la sección</translation>
-        </message>
-        <message>
-            <source>, contraction</source>
-            <translation>, contracción</translation>
-        </message>
-        <message>
-            <source>%1: "%2" is missing.</source>
-            <translation>%1: falta "%2".</translation>
-        </message>
-        <message>
-            <source>%1: "%2" must be a finite number (it is %3).</source>
-            <translation>%1: "%2" debe ser un número finito (es %3).</translation>
-        </message>
-        <message>
-            <source>%1: "%2" must be more than 0 (it is %3).</source>
-            <translation>%1: "%2" debe ser mayor que 0 (es %3).</translation>
-        </message>
-        <message>
-            <source>%1: "%2" is missing; %3 needs it.</source>
-            <translation>%1: falta "%2"; %3 lo necesita.</translation>
-        </message>
-        <message>
-            <source>%1: "%2" must be from 0 to 100 °C (it is %3).</source>
-            <translation>%1: "%2" debe estar entre 0 y 100 °C (es %3).</translation>
-        </message>
-        <message>
-            <source>%1: "sediment_density" (%2) must be more than "water_density" (%3).</source>
-            <translation>%1: "sediment_density" (%2) debe ser mayor que "water_density" (%3).</translation>
-        </message>
-        <message>
-            <source>%1: "%2" must be at least 0 (it is %3).</source>
-            <translation>%1: "%2" debe ser al menos 0 (es %3).</translation>
-        </message>
-        <message>
-            <source>%1: "section" needs at least two points (it has %2).</source>
-            <translation>%1: "section" necesita al menos dos puntos (tiene %2).</translation>
-        </message>
-        <message>
-            <source>%1: "station" %2 must be more than the station of the point before, %3.</source>
-            <translation>%1: "station" %2 debe ser mayor que la abscisa del punto anterior, %3.</translation>
-        </message>
-        <message>
-            <source>%1: "name" is empty.</source>
-            <translation>%1: "name" está vacío.</translation>
-        </message>
-        <message>
-            <source>the angle-of-attack factor K2</source>
-            <translation>el factor de ángulo de ataque K2</translation>
-        </message>
-        <message>
-            <source>%1: "L" (%2) must be at least "a" (%3).</source>
-            <translation>%1: "L" (%2) debe ser al menos "a" (%3).</translation>
-        </message>
-        <message>
-            <source>%1: "angle" must be from 0 to 90° (it is %2).</source>
-            <translation>%1: "angle" debe estar entre 0 y 90° (es %2).</translation>
-        </message>
-        <message>
-            <source>%1: "angle" must be more than 0 and less than 180° (it is %2).</source>
-            <translation>%1: "angle" debe ser mayor que 0 y menor que 180° (es %2).</translation>
-        </message>
-        <message>
-            <source>%1: "name" is already that of %2.</source>
-            <translation>%1: "name" ya es el de %2.</translation>
-        </message>
-        <message>
-            <source>%1: "station" %2 is outside the section (%3 to %4).</source>
-            <translation>%1: "station" %2 está fuera de la sección (%3 a %4).</translation>
-        </message>
-        <message>
-            <source>%1: "station" %2 is already that of %3.</source>
-            <translation>%1: "station" %2 ya es la de %3.</translation>
-        </message>
-        <message>
-            <source>%1: "S1" is missing; the live-bed equation, as chosen, needs it.</source>
-            <translation>%1: falta "S1"; la ecuación de lecho móvil, elegida, lo necesita.</translation>
-        </message>
-        <message>
-            <source>%1: "S1" is missing; the live-bed equation needs it, as V1 = %2 m/s exceeds Vc = %3 m/s.</source>
-            <translation>%1: falta "S1"; la ecuación de lecho móvil lo necesita, pues V1 = %2 m/s supera Vc = %3 m/s.</translation>
-        </message>
-        <message>
-            <source>%1: "%2" names %3, which is not %4 of the crossing.</source>
-            <translation>%1: "%2" nombra %3, que no es %4 del cruce.</translation>
-        </message>
-        <message>
-            <source>%1: "%2" gives %3 twice.</source>
-            <translation>%1: "%2" da %3 dos veces.</translation>
-        </message>
-        <message>
-            <source>%1: "%2" has no data for %3.</source>
-            <translation>%1: "%2" no tiene datos de %3.</translation>
-        </message>
-        <message>
-            <source>%1: "events" needs at least one flood event.</source>
-            <translation>%1: "events" necesita al menos un evento de crecida.</translation>
-        </message>
-        <message>
-            <source>%1: "name" is already that of event %2.</source>
-            <translation>%1: "name" ya es el del evento %2.</translation>
-        </message>
-        <message>
-            <source>%1: "contraction" is missing, and %2 adds the contraction scour.</source>
-            <translation>%1: falta "contraction", y %2 suma la socavación por contracción.</translation>
-        </message>
-        <message>
-            <source>a pier</source>
-            <translation>una pila</translation>
-        </message>
-        <message>
-            <source>an abutment</source>
-            <translation>un estribo</translation>
-        </message>
-        <message>
-            <source>the choice of the equation</source>
-            <translation>la elección de la ecuación</translation>
-        </message>
-        <message>
-            <source>the HIRE equation</source>
-            <translation>la ecuación HIRE</translation>
-        </message>
-        <message>
-            <source>the Froehlich equation</source>
-            <translation>la ecuación de Froehlich</translation>
-        </message>
-        <message>
-            <source>division by zero</source>
-            <translation>división por cero</translation>
-        </message>
-        <message>
-            <source>a number too large (overflow)</source>
-            <translation>un número demasiado grande (desbordamiento)</translation>
-        </message>
-        <message>
-            <source>an invalid operation</source>
-            <translation>una operación no válida</translation>
-        </message>
-        <message>
-            <source>live bed: the approach velocity V1 = %1 m/s exceeds the critical velocity Vc = %2 m/s</source>
-            <translation>lecho móvil: la velocidad de aproximación V1 = %1 m/s supera la velocidad crítica Vc = %2 m/s</translation>
-        </message>
-        <message>
-            <source>clear water: the approach velocity V1 = %1 m/s does not exceed the critical velocity Vc = %2 m/s</source>
-            <translation>agua clara: la velocidad de aproximación V1 = %1 m/s no supera la velocidad crítica Vc = %2 m/s</translation>
-        </message>
-        <message>
-            <source>live bed, as chosen (V1 = %1 m/s, Vc = %2 m/s)</source>
-            <translation>lecho móvil, elegido (V1 = %1 m/s, Vc = %2 m/s)</translation>
-        </message>
-        <message>
-            <source>clear water, as chosen (V1 = %1 m/s, Vc = %2 m/s)</source>
-            <translation>agua clara, elegida (V1 = %1 m/s, Vc = %2 m/s)</translation>
-        </message>
-        <message>
-            <source>k1 = %2: V*/ω = %1 is below 0.50 (mostly contact bed material discharge)</source>
-            <translation>k1 = %2: V*/ω = %1 es menor que 0.50 (material del lecho transportado sobre todo por contacto)</translation>
-        </message>
-        <message>
-            <source>k1 = %2: V*/ω = %1 is from 0.50 to 2.0 (some suspended bed material discharge)</source>
-            <translation>k1 = %2: V*/ω = %1 está entre 0.50 y 2.0 (parte del material del lecho en suspensión)</translation>
-        </message>
-        <message>
-            <source>k1 = %2: V*/ω = %1 is above 2.0 (mostly suspended bed material discharge)</source>
-            <translation>k1 = %2: V*/ω = %1 es mayor que 2.0 (material del lecho sobre todo en suspensión)</translation>
-        </message>
-        <message>
-            <source>y2 - y0 = %1 m is negative (y2 = %2 m, y0 = %3 m): contraction scour taken as 0</source>
-            <translation>y2 - y0 = %1 m es negativo (y2 = %2 m, y0 = %3 m): socavación por contracción tomada como 0</translation>
-        </message>
-        <message>
-            <source>no contraction data: no contraction scour (no element adds it)</source>
-            <translation>sin datos de contracción: sin socavación por contracción (ningún elemento la suma)</translation>
-        </message>
-        <message>
-            <source>K1 taken as 1.0 instead of %1: the angle of attack %2° exceeds 5°</source>
-            <translation>K1 tomado como 1.0 en lugar de %1: el ángulo de ataque %2° supera 5°</translation>
-        </message>
-        <message>
-            <source>L/a = %1 taken as 12 in K2</source>
-            <translation>L/a = %1 tomado como 12 en K2</translation>
-        </message>
-        <message>
-            <source>K2 = 1 for a circular pier (L and the angle not used)</source>
-            <translation>K2 = 1 para una pila circular (L y el ángulo no se usan)</translation>
-        </message>
-        <message>
-            <source>wide-pier factor Kw = %1 applied, V1/Vc = %2 below 1: Kw = 2.58 (y1/a)^0.34 Fr^0.65</source>
-            <translation>factor de pila ancha Kw = %1 aplicado, V1/Vc = %2 menor que 1: Kw = 2.58 (y1/a)^0.34 Fr^0.65</translation>
-        </message>
-        <message>
-            <source>wide-pier factor Kw = %1 applied, V1/Vc = %2 at least 1: Kw = 1.0 (y1/a)^0.13 Fr^0.25</source>
-            <translation>factor de pila ancha Kw = %1 aplicado, V1/Vc = %2 al menos 1: Kw = 1.0 (y1/a)^0.13 Fr^0.25</translation>
-        </message>
-        <message>
-            <source>wide-pier factor not applied: switched off for this pier</source>
-            <translation>factor de pila ancha no aplicado: desactivado para esta pila</translation>
-        </message>
-        <message>
-            <source>wide-pier factor not applied: y1/a = %1 is not below 0.8</source>
-            <translation>factor de pila ancha no aplicado: y1/a = %1 no es menor que 0.8</translation>
-        </message>
-        <message>
-            <source>wide-pier factor not applied: a/D50 = %1 is not above 50</source>
-            <translation>factor de pila ancha no aplicado: a/D50 = %1 no es mayor que 50</translation>
-        </message>
-        <message>
-            <source>wide-pier factor not applied: Fr = %1 is not below 1</source>
-            <translation>factor de pila ancha no aplicado: Fr = %1 no es menor que 1</translation>
-        </message>
-        <message>
-            <source>ys = %1 m capped at 2.4 a = %2 m (Fr at most 0.8)</source>
-            <translation>ys = %1 m limitada a 2.4 a = %2 m (Fr hasta 0.8)</translation>
-        </message>
-        <message>
-            <source>ys = %1 m capped at 3.0 a = %2 m (Fr above 0.8)</source>
-            <translation>ys = %1 m limitada a 3.0 a = %2 m (Fr mayor que 0.8)</translation>
-        </message>
-        <message>
-            <source>HIRE equation: L/y1 = %1 exceeds 25</source>
-            <translation>ecuación HIRE: L/y1 = %1 supera 25</translation>
-        </message>
-        <message>
-            <source>Froehlich equation: L/y1 = %1 is at most 25</source>
-            <translation>ecuación de Froehlich: L/y1 = %1 no supera 25</translation>
-        </message>
-        <message>
-            <source>HIRE equation, as chosen (L/y1 = %1)</source>
-            <translation>ecuación HIRE, elegida (L/y1 = %1)</translation>
-        </message>
-        <message>
-            <source>Froehlich equation, as chosen (L/y1 = %1)</source>
-            <translation>ecuación de Froehlich, elegida (L/y1 = %1)</translation>
-        </message>
-        <message>
-            <source>contraction scour of %1 m not added: switched off for this element</source>
-            <translation>socavación por contracción de %1 m no sumada: desactivada para este elemento</translation>
-        </message>
-        <message>
-            <source>bed elevation %2 m interpolated from the section at station %1 m</source>
-            <translation>cota del lecho %2 m interpolada de la sección en la abscisa %1 m</translation>
-        </message>
-        <message>
-            <source>no foundation elevation: no margin</source>
-            <translation>sin cota de cimentación: sin margen</translation>
-        </message>
-        <message>
-            <source>%1 could not be computed: %2</source>
-            <translation>no se pudo calcular %1: %2</translation>
-        </message>
-        <message>
-            <source>live-bed contraction scour</source>
-            <translation>socavación por contracción en lecho móvil</translation>
-        </message>
-        <message>
-            <source>clear-water contraction scour</source>
-            <translation>socavación por contracción en agua clara</translation>
-        </message>
-        <message>
-            <source>HEC-18 pier scour</source>
-            <translation>socavación en pilas de HEC-18</translation>
-        </message>
-        <message>
-            <source>HIRE abutment scour</source>
-            <translation>socavación en estribos HIRE</translation>
-        </message>
-        <message>
-            <source>Froehlich abutment scour</source>
-            <translation>socavación en estribos de Froehlich</translation>
-        </message>
-        <message>
-            <source>live-bed equation forced while V1 = %1 m/s does not exceed Vc = %2 m/s: it is for a bed in motion upstream of the bridge</source>
-            <translation>ecuación de lecho móvil impuesta aunque V1 = %1 m/s no supera Vc = %2 m/s: es para un lecho en movimiento aguas arriba del puente</translation>
-        </message>
-        <message>
-            <source>clear-water equation forced while V1 = %1 m/s exceeds Vc = %2 m/s: it is for a bed at rest upstream of the bridge</source>
-            <translation>ecuación de agua clara impuesta aunque V1 = %1 m/s supera Vc = %2 m/s: es para un lecho en reposo aguas arriba del puente</translation>
-        </message>
-        <message>
-            <source>K3 = %1 is outside the bed-condition table's 1.1 to 1.3</source>
-            <translation>K3 = %1 está fuera del intervalo 1.1 a 1.3 de la tabla de condición del lecho</translation>
-        </message>
-        <message>
-            <source>HIRE equation used with L/y1 = %1: it is for L/y1 above 25</source>
-            <translation>ecuación HIRE usada con L/y1 = %1: es para L/y1 mayor que 25</translation>
-        </message>
-        <message>
-            <source>Froehlich equation used with L/y1 = %1: above 25 the HIRE equation is the one recommended</source>
-            <translation>ecuación de Froehlich usada con L/y1 = %1: por encima de 25 la recomendada es la ecuación HIRE</translation>
-        </message>
-        <message>
-            <source>the active length obstructed L' = %1 m is longer than the embankment L = %2 m</source>
-            <translation>la longitud activa obstruida L' = %1 m es mayor que el terraplén L = %2 m</translation>
-        </message>
-        <message>
-            <source>%1: unknown key "%2".</source>
-            <translation>%1: clave desconocida "%2".</translation>
-        </message>
-        <message>
-            <source>%1: "%2" must be an object.</source>
-            <translation>%1: "%2" debe ser un objeto.</translation>
-        </message>
-        <message>
-            <source>%1: "%2" must be an array.</source>
-            <translation>%1: "%2" debe ser una lista.</translation>
-        </message>
-        <message>
-            <source>%1: "%2" must be a number.</source>
-            <translation>%1: "%2" debe ser un número.</translation>
-        </message>
-        <message>
-            <source>%1: "%2" must be true or false.</source>
-            <translation>%1: "%2" debe ser true o false.</translation>
-        </message>
-        <message>
-            <source>%1: "%2" must be a text.</source>
-            <translation>%1: "%2" debe ser un texto.</translation>
-        </message>
-        <message>
-            <source>%1: "%2" is missing (one of %3).</source>
-            <translation>%1: falta "%2" (uno de %3).</translation>
-        </message>
-        <message>
-            <source>%1: "%2" must be one of %3.</source>
-            <translation>%1: "%2" debe ser uno de %3.</translation>
-        </message>
-        <message>
-            <source>%1: "%2" must be one of %3 (it is "%4").</source>
-            <translation>%1: "%2" debe ser uno de %3 (es "%4").</translation>
-        </message>
-        <message>
-            <source>%1: a point must be [station, elevation].</source>
-            <translation>%1: un punto debe ser [station, elevation].</translation>
-        </message>
-        <message>
-            <source>a crossing must be an object {"crossing": {...}}.</source>
-            <translation>un cruce debe ser un objeto {"crossing": {...}}.</translation>
-        </message>
-        <message>
-            <source>Line</source>
-            <translation>Línea</translation>
-        </message>
-        <message>
-            <source>%1: %2</source>
-            <translation>%1: %2</translation>
-        </message>
-        <message>
-            <source>fall velocity</source>
-            <translation>velocidad de caída</translation>
-        </message>
-        <message>
-            <source>contraction</source>
-            <translation>contracción</translation>
-        </message>
-        <message>
-            <source>%1: "format" must be a whole number of at least 1.</source>
-            <translation>%1: "format" debe ser un número entero de al menos 1.</translation>
-        </message>
-        <message>
-            <source>%1: the crossing is of format %2, newer than this version of taldor reads (format %3).</source>
-            <translation>%1: el cruce es de formato %2, más nuevo que el que lee esta versión de taldor (formato %3).</translation>
-        </message>
-    </context>
-    <context>
-        <name>Fault</name>
-        <message>
-            <source>The kinematic viscosity ν = 4e-5 / (T + 20)</source>
-            <translation>La viscosidad cinemática ν = 4e-5 / (T + 20)</translation>
-        </message>
-        <message>
-            <source>The specific discharge q = Q / B</source>
-            <translation>El caudal específico q = Q / B</translation>
-        </message>
-        <message>
-            <source>The relative density Δ = (ρs − ρ) / ρ</source>
-            <translation>La densidad relativa Δ = (ρs − ρ) / ρ</translation>
-        </message>
-        <message>
-            <source>The dimensionless grain diameter D* = d50 (Δ g / ν²)^(1/3)</source>
-            <translation>El diámetro adimensional del grano D* = d50 (Δ g / ν²)^(1/3)</translation>
-        </message>
-        <message>
-            <source>The critical mobility factor (Shields) θc(D*)</source>
-            <translation>El factor de movilidad crítico (Shields) θc(D*)</translation>
-        </message>
-        <message>
-            <source>The critical shear velocity u*c = √(θc d50 g Δ)</source>
-            <translation>La velocidad de corte crítica u*c = √(θc d50 g Δ)</translation>
-        </message>
-        <message>
-            <source>The Manning coefficient n = 0.4 h^(1/6) / (√g ln(12 h / ks))</source>
-            <translation>El coeficiente de Manning n = 0.4 h^(1/6) / (√g ln(12 h / ks))</translation>
-        </message>
-        <message>
-            <source>The Chézy coefficient C = h^(1/6) / n</source>
-            <translation>El coeficiente de Chézy C = h^(1/6) / n</translation>
-        </message>
-        <message>
-            <source>The velocity ratio √g / C</source>
-            <translation>La relación de velocidades √g / C</translation>
-        </message>
-        <message>
-            <source>The mean velocity U = q / h</source>
-            <translation>La velocidad media U = q / h</translation>
-        </message>
-        <message>
-            <source>The shear velocity u* = U √g / C</source>
-            <translation>La velocidad de corte u* = U √g / C</translation>
-        </message>
-        <message>
-            <source>The mobility factor (Shields) θ = u*² / (Δ g d50)</source>
-            <translation>El factor de movilidad (Shields) θ = u*² / (Δ g d50)</translation>
-        </message>
-        <message>
-            <source>The Froude number Fr = U / √(g h)</source>
-            <translation>El número de Froude Fr = U / √(g h)</translation>
-        </message>
-        <message>
-            <source>The Reynolds number Re = U h / ν</source>
-            <translation>El número de Reynolds Re = U h / ν</translation>
-        </message>
-        <message>
-            <source>The critical erosion velocity Uc = u*c / (√g / C)</source>
-            <translation>La velocidad crítica de erosión Uc = u*c / (√g / C)</translation>
-        </message>
-        <message>
-            <source>%1 exceeds the largest number the calculation can hold (about 1.8e308); it comes from %2.</source>
-            <translation>%1 supera el mayor número que el cálculo puede representar (alrededor de 1.8e308); proviene de %2.</translation>
-        </message>
-        <message>
-            <source>The depth of %1, %2,</source>
-            <translation>La profundidad de %1, %2,</translation>
-        </message>
-        <message>
-            <source>A scour-time curve</source>
-            <translation>Una curva de socavación en el tiempo</translation>
-        </message>
-        <message>
-            <source>The protection test %1</source>
-            <translation>La prueba de la protección %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Input</name>
-        <message>
-            <source>Density (water)</source>
-            <translation>Densidad (agua)</translation>
-        </message>
-        <message>
-            <source>Density (sediment)</source>
-            <translation>Densidad (sedimento)</translation>
-        </message>
-    </context>
-    <context>
-        <name>LibraryTransfer</name>
-        <message>
-            <source>the library %1 cannot be written</source>
-            <translation>no se puede escribir en la biblioteca %1</translation>
-        </message>
-        <message>
-            <source>the library %1 cannot be copied into itself</source>
-            <translation>la biblioteca %1 no se puede copiar en sí misma</translation>
-        </message>
-        <message>
-            <source>the calculations of %1 cannot be read: %2</source>
-            <translation>no se pueden leer los cálculos de %1: %2</translation>
-        </message>
-        <message>
-            <source>nothing was copied into %1: %2</source>
-            <translation>no se copió nada en %1: %2</translation>
-        </message>
-        <message>
-            <source>The calculations were not copied: %1.</source>
-            <translation>Los cálculos no se copiaron: %1.</translation>
-        </message>
-        <message>
-            <source>Copied %1 of %2 calculations from %3 into %4.</source>
-            <translation>Se copiaron %1 de %2 cálculos de %3 en %4.</translation>
-        </message>
-        <message>
-            <source> %1 of them cannot be opened as they are (their cases are damaged); they were copied unchanged.</source>
-            <translation> %1 de ellos no se pueden abrir tal como están (sus casos están dañados); se copiaron sin cambios.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Methodology</name>
-        <message>
-            <source>General mechanism</source>
-            <translation>Mecanismo general</translation>
-        </message>
-        <message>
-            <source>The presence of hydraulic structures in a water current leads to a flow contraction followed by an expansion (C/E). The consequent generation of coherent turbulent structures, which are responsible for the process of local scour.</source>
-            <translation>La presencia de estructuras hidráulicas en una corriente de agua provoca una contracción del flujo seguida de una expansión (C/E). En consecuencia se generan estructuras turbulentas coherentes, que son las responsables del proceso de erosión local.</translation>
-        </message>
-        <message>
-            <source>Dominant phenomenon</source>
-            <translation>Fenómeno dominante</translation>
-        </message>
-        <message>
-            <source>In general, the C/E can be produced either in the vertical or in the horizontal plane. A methodology is proposed consisting in establishing if the dominant phenomenon is taking place in one of the two planes or in both at the same time</source>
-            <translation>En general, la C/E puede producirse en el plano vertical o en el horizontal. Se propone una metodología que consiste en establecer si el fenómeno dominante tiene lugar en uno de los dos planos o en ambos a la vez</translation>
-        </message>
-        <message>
-            <source>Vertical C/E</source>
-            <translation>C/E vertical</translation>
-        </message>
-        <message>
-            <source>The C/E in the vertical plane can be originated in variations of the bottom level (sills, steps) or in hydraulic structures which penetrate the flow through the free surface (gates, wide culverts)</source>
-            <translation>La C/E en el plano vertical puede originarse en variaciones del nivel del fondo (umbrales, escalones) o en estructuras hidráulicas que penetran en el flujo a través de la superficie libre (compuertas, alcantarillas anchas)</translation>
-        </message>
-        <message>
-            <source>Horizontal C/E</source>
-            <translation>C/E horizontal</translation>
-        </message>
-        <message>
-            <source>The C/E in the horizontal plane can be produced by protuberances at the river margins (abutments, spur dikes) of by obstructions within the water course (bridge piers).</source>
-            <translation>La C/E en el plano horizontal puede producirse por salientes en las márgenes del río (estribos, espigones) o por obstrucciones dentro del cauce (pilas de puente).</translation>
-        </message>
-        <message>
-            <source>Vert./Hor. C/E</source>
-            <translation>C/E vert./hor.</translation>
-        </message>
-        <message>
-            <source>The C/E simultaneously in both planes may be caused by orifices (narrow culverts) of by a combination of structures at the bottom or surface with protuberances or obstructions (sills and spur dikes, steps and bridge piers).</source>
-            <translation>La C/E simultánea en ambos planos puede deberse a orificios (alcantarillas angostas) o a una combinación de estructuras en el fondo o en la superficie con salientes u obstrucciones (umbrales y espigones, escalones y pilas de puente).</translation>
-        </message>
-        <message>
-            <source>Model Problem</source>
-            <translation>Problema tipo</translation>
-        </message>
-        <message>
-            <source>Once identified the dominant phenomenon, the calculation of the maximum scour depth is performed by assimilating the analyzed problem to a model problem, for which one or more formulae are available to estimate that depth.</source>
-            <translation>Una vez identificado el fenómeno dominante, la profundidad máxima de erosión se calcula asimilando el problema analizado a un problema tipo, para el cual se dispone de una o más fórmulas que estiman esa profundidad.</translation>
-        </message>
-        <message>
-            <source>Problem of the confined vortex (PCV)</source>
-            <translation>Problema del vórtice confinado (PVC)</translation>
-        </message>
-        <message>
-            <source>Problem of the step (PSt)</source>
-            <translation>Problema del escalón (PEn)</translation>
-        </message>
-        <message>
-            <source>Problem of the plunging jet (PPJ)</source>
-            <translation>Problema del chorro en caída (PCZ)</translation>
-        </message>
-        <message>
-            <source>Problem of the wide culvert (PWC)</source>
-            <translation>Problema de la alcantarilla ancha (PAC)</translation>
-        </message>
-        <message>
-            <source>Problem of the spur dike/abutment (PDA)</source>
-            <translation>Problema del espigón/estribo (PEs)</translation>
-        </message>
-        <message>
-            <source>Problem of the protected spur dike/abutment (PPA)</source>
-            <translation>Problema del espigón/estribo protegido (PEP)</translation>
-        </message>
-        <message>
-            <source>Problem of the bridge pier (PBP)</source>
-            <translation>Problema de la pila de puente (PPi)</translation>
-        </message>
-        <message>
-            <source>Problem of the narrow culvert (PNC)</source>
-            <translation>Problema de la alcantarilla angosta (PAG)</translation>
-        </message>
-        <message>
-            <source>The eight model problems considered are the following :</source>
-            <translation>Los ocho problemas tipo considerados son los siguientes:</translation>
-        </message>
-    </context>
-    <context>
-        <name>Pictures</name>
-        <message>
-            <source>Problem of the confined vortex (vertical cut view)</source>
-            <translation>Problema del vórtice confinado (corte vertical)</translation>
-        </message>
-        <message>
-            <source>Problem of the step (vertical cut view)</source>
-            <translation>Problema del escalón (corte vertical)</translation>
-        </message>
-        <message>
-            <source>Problem of the plunging jet (vertical cut view)</source>
-            <translation>Problema del chorro en caída (corte vertical)</translation>
-        </message>
-        <message>
-            <source>Problem of the wide culvert (vertical cut view)</source>
-            <translation>Problema de la alcantarilla ancha (corte vertical)</translation>
-        </message>
-        <message>
-            <source>Problem of the spur dike/abutment (plan view)</source>
-            <translation>Problema del espigón/estribo (vista en planta)</translation>
-        </message>
-        <message>
-            <source>Problem of the protected spur dike/abutment (plan view)</source>
-            <translation>Problema del espigón/estribo protegido (vista en planta)</translation>
-        </message>
-        <message>
-            <source>Problem of the bridge pier (vertical cut view)</source>
-            <translation>Problema de la pila de puente (corte vertical)</translation>
-        </message>
-        <message>
-            <source>Problem of the narrow culvert (plan view)</source>
-            <translation>Problema de la alcantarilla angosta (vista en planta)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Plausibility</name>
-        <message>
-            <source>%1: the depth %2 m is negative, which no scour hole is: implausible, not only outside the formula's data.</source>
-            <translation>%1: la profundidad %2 m es negativa, y ninguna fosa de socavación lo es: inverosímil, no solo fuera de los datos de la fórmula.</translation>
-        </message>
-        <message>
-            <source>%1: the depth %2 m is more than %3 times the flow depth h = %4 m: implausible, not only outside the formula's data.</source>
-            <translation>%1: la profundidad %2 m es más de %3 veces el tirante h = %4 m: inverosímil, no solo fuera de los datos de la fórmula.</translation>
-        </message>
-        <message>
-            <source>The gradation d84/d50 = %1 is beyond %2: a sediment this widely graded lies outside the data of the pier formulae, whose gradation factor Kσ = %3 reduces every depth.</source>
-            <translation>La graduación d84/d50 = %1 supera %2: un sedimento tan graduado queda fuera de los datos de las fórmulas de pila, cuyo factor de graduación Kσ = %3 reduce todas las profundidades.</translation>
-        </message>
-        <message>
-            <source>Ruff and Hoffmans take the river's whole discharge Q = %1 m^3/s through one opening, not its share through each of the %2 openings: for several openings their depths are on the safe side.</source>
-            <translation>Ruff y Hoffmans toman todo el caudal del río Q = %1 m^3/s por una sola abertura, no su parte por cada una de las %2 aberturas: con varias aberturas sus profundidades quedan del lado seguro.</translation>
-        </message>
-        <message>
-            <source>Inputs never entered, their default text kept: %1.</source>
-            <translation>Datos nunca ingresados, con su texto por defecto: %1.</translation>
-        </message>
-        <message>
-            <source>Rests on inputs never entered, their default text kept: %1.</source>
-            <translation>Depende de datos nunca ingresados, con su texto por defecto: %1.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProblemAbbreviation</name>
-        <message>
-            <source>PCV</source>
-            <translation>PVC</translation>
-        </message>
-        <message>
-            <source>PDA</source>
-            <translation>PEs</translation>
-        </message>
-        <message>
-            <source>PPA</source>
-            <translation>PEP</translation>
-        </message>
-        <message>
-            <source>PBP</source>
-            <translation>PPi</translation>
-        </message>
-        <message>
-            <source>PSt</source>
-            <translation>PEn</translation>
-        </message>
-        <message>
-            <source>PPJ</source>
-            <translation>PCZ</translation>
-        </message>
-        <message>
-            <source>PWC</source>
-            <translation>PAC</translation>
-        </message>
-        <message>
-            <source>PNC</source>
-            <translation>PAG</translation>
-        </message>
-    </context>
-    <context>
-        <name>Refusal</name>
-        <message>
-            <source>%1 %2 is less than %3 %4: the diameter of a coarser fraction cannot be smaller than that of a finer one.</source>
-            <translation>%1 %2 es menor que %3 %4: el diámetro de una fracción más gruesa no puede ser menor que el de una más fina.</translation>
-        </message>
-        <message>
-            <source>%1 %2 is not less than the river's %3 %4: the structure would close the whole river.</source>
-            <translation>%1 %2 no es menor que %3 %4 del río: la estructura cerraría todo el río.</translation>
-        </message>
-        <message>
-            <source>%1 %2: at least %3, %4</source>
-            <translation>%1 %2: al menos %3, %4</translation>
-        </message>
-        <message>
-            <source>%1 %2: at most %3, %4</source>
-            <translation>%1 %2: como máximo %3, %4</translation>
-        </message>
-        <message>
-            <source>%1 %2: less than %3, %4</source>
-            <translation>%1 %2: menos que %3, %4</translation>
-        </message>
-        <message>
-            <source>%1 %2: more than %3, %4</source>
-            <translation>%1 %2: más que %3, %4</translation>
-        </message>
-        <message>
-            <source>%1 is not a number here: type a decimal point, as in %2.</source>
-            <translation>%1 no es un número aquí: escriba un punto decimal, como en %2.</translation>
-        </message>
-        <message>
-            <source>%1 %2 is not a whole number.</source>
-            <translation>%1 %2 no es un número entero.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Report</name>
-        <message>
-            <source>implausible</source>
-            <translation>inverosímil</translation>
-        </message>
-        <message>
-            <source>Project: %1</source>
-            <translation>Proyecto: %1</translation>
-        </message>
-        <message>
-            <source>Structure: %1</source>
-            <translation>Estructura: %1</translation>
-        </message>
-        <message>
-            <source>Engineer: %1</source>
-            <translation>Ingeniero: %1</translation>
-        </message>
-        <message>
-            <source>Checker: %1</source>
-            <translation>Revisor: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>SaveFile</name>
-        <message>
-            <source>The file %1 could not be saved: %2</source>
-            <translation>No se pudo guardar el archivo %1: %2</translation>
-        </message>
-        <message>
-            <source>writing failed</source>
-            <translation>falló la escritura</translation>
-        </message>
-    </context>
-    <context>
-        <name>StudyTab</name>
-        <message>
-            <source>Input</source>
-            <translation>Dato</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Valor</translation>
-        </message>
-        <message>
-            <source>Distribution</source>
-            <translation>Distribución</translation>
-        </message>
-        <message>
-            <source>Low</source>
-            <translation>Mínimo</translation>
-        </message>
-        <message>
-            <source>High</source>
-            <translation>Máximo</translation>
-        </message>
-        <message>
-            <source>Samples</source>
-            <translation>Muestras</translation>
-        </message>
-        <message>
-            <source>Seed</source>
-            <translation>Semilla</translation>
-        </message>
-        <message>
-            <source>Formula</source>
-            <translation>Fórmula</translation>
-        </message>
-        <message>
-            <source> after %1 of %2 samples</source>
-            <translation> tras %1 de %2 muestras</translation>
-        </message>
-        <message>
-            <source>Monte Carlo of %1 samples in %2.</source>
-            <translation>Monte Carlo de %1 muestras en %2.</translation>
-        </message>
-        <message>
-            <source>Depth of %1, %2 samples</source>
-            <translation>Profundidad de %1, %2 muestras</translation>
-        </message>
-        <message>
-            <source>Scour depth [m]</source>
-            <translation>Profundidad de erosión [m]</translation>
-        </message>
-        <message>
-            <source>Calculation: %1</source>
-            <translation>Cálculo: %1</translation>
-        </message>
-        <message>
-            <source>Monte Carlo</source>
-            <translation>Monte Carlo</translation>
-        </message>
-        <message>
-            <source>from</source>
-            <translation>desde</translation>
-        </message>
-        <message>
-            <source>to</source>
-            <translation>hasta</translation>
-        </message>
-        <message>
-            <source>steps</source>
-            <translation>pasos</translation>
-        </message>
-        <message>
-            <source>Sweep of %1 values in %2.</source>
-            <translation>Barrido de %1 valores en %2.</translation>
-        </message>
-        <message>
-            <source>Scour depth against %1</source>
-            <translation>Profundidad de erosión según %1</translation>
-        </message>
-        <message>
-            <source>Calculation</source>
-            <translation>Cálculo</translation>
-        </message>
-        <message>
-            <source>Value of the calculation: %1</source>
-            <translation>Valor del cálculo: %1</translation>
-        </message>
-        <message>
-            <source>Sweep</source>
-            <translation>Barrido</translation>
-        </message>
-        <message>
-            <source>Each input varied by ±</source>
-            <translation>Cada dato variado en ±</translation>
-        </message>
-        <message>
-            <source>Tornado of %1 inputs in %2.</source>
-            <translation>Tornado de %1 datos en %2.</translation>
-        </message>
-        <message>
-            <source>Change of the depth of %1 with each input ±%2</source>
-            <translation>Cambio de la profundidad de %1 con cada dato ±%2</translation>
-        </message>
-        <message>
-            <source>The calculation itself stops: %1</source>
-            <translation>El cálculo mismo se detiene: %1</translation>
-        </message>
-        <message>
-            <source>Change in depth [m]</source>
-            <translation>Cambio de profundidad [m]</translation>
-        </message>
-        <message>
-            <source>No input changes the depth of %1</source>
-            <translation>Ningún dato cambia la profundidad de %1</translation>
-        </message>
-        <message>
-            <source>Tornado</source>
-            <translation>Tornado</translation>
-        </message>
-    </context>
-    <context>
-        <name>TMainForm</name>
-        <message>
-            <source>OSKA - TALDOR - PALUX S.A.</source>
-            <translation>OSKA - TALDOR - PALUX S.A.</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nuevo</translation>
-        </message>
-        <message>
-            <source>New|Create a new file</source>
-            <translation>Nuevo|Crear un archivo nuevo</translation>
-        </message>
-        <message>
-            <source>&amp;Open</source>
-            <translation>&amp;Abrir</translation>
-        </message>
-        <message>
-            <source>Open|Open a file</source>
-            <translation>Abrir|Abrir un archivo</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>Exit|Exit application</source>
-            <translation>Salir|Salir de la aplicación</translation>
-        </message>
-        <message>
-            <source>&amp;About...</source>
-            <translation>&amp;Acerca de...</translation>
-        </message>
-        <message>
-            <source>About|Program name, version and maker</source>
-            <translation>Acerca de|Nombre, versión y autor del programa</translation>
-        </message>
-        <message>
-            <source>&amp;Cascade</source>
-            <translation>&amp;Cascada</translation>
-        </message>
-        <message>
-            <source>Cascade</source>
-            <translation>Cascada</translation>
-        </message>
-        <message>
-            <source>Tile &amp;Horizontally</source>
-            <translation>Mosaico &amp;horizontal</translation>
-        </message>
-        <message>
-            <source>Tile Horizontally</source>
-            <translation>Mosaico horizontal</translation>
-        </message>
-        <message>
-            <source>Tile &amp;Vertically</source>
-            <translation>Mosaico &amp;vertical</translation>
-        </message>
-        <message>
-            <source>Tile Vertically</source>
-            <translation>Mosaico vertical</translation>
-        </message>
-        <message>
-            <source>&amp;Description</source>
-            <translation>&amp;Descripción</translation>
-        </message>
-        <message>
-            <source>Description|Description of the calculation methodology</source>
-            <translation>Descripción|Descripción de la metodología de cálculo</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>File related commands</source>
-            <translation>Comandos de archivo</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>A&amp;yuda</translation>
-        </message>
-        <message>
-            <source>Help topics</source>
-            <translation>Temas de ayuda</translation>
-        </message>
-        <message>
-            <source>&amp;Language</source>
-            <translation>&amp;Idioma</translation>
-        </message>
-        <message>
-            <source>Language|The language of the program's windows</source>
-            <translation>Idioma|El idioma de las ventanas del programa</translation>
-        </message>
-        <message>
-            <source>Tool bar</source>
-            <translation>Barra de herramientas</translation>
-        </message>
-        <message>
-            <source>The language cannot be changed: %1</source>
-            <translation>No se puede cambiar el idioma: %1</translation>
-        </message>
-        <message>
-            <source>The file %1 cannot be read: %2</source>
-            <translation>No se puede leer el archivo %1: %2</translation>
-        </message>
-        <message>
-            <source>The file %1 is not a taldor case: it is far too large for one.</source>
-            <translation>El archivo %1 no es un caso de taldor: es demasiado grande para serlo.</translation>
-        </message>
-        <message>
-            <source>The file %1 cannot be opened: %2</source>
-            <translation>No se puede abrir el archivo %1: %2</translation>
-        </message>
-        <message>
-            <source>The file %1 is not a taldor case: %2</source>
-            <translation>El archivo %1 no es un caso de taldor: %2</translation>
-        </message>
-        <message>
-            <source>%1 - library %2</source>
-            <translation>%1 - biblioteca %2</translation>
-        </message>
-        <message>
-            <source>%1 - library %2 (read-only)</source>
-            <translation>%1 - biblioteca %2 (solo lectura)</translation>
-        </message>
-        <message>
-            <source>The file %1 cannot be opened: its value "%2" for the box "%3" is refused. %4</source>
-            <translation>El archivo %1 no se puede abrir: su valor "%2" para la casilla "%3" no se acepta. %4</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmAbrir</name>
-        <message>
-            <source>The name cannot be changed: %1</source>
-            <translation>No se puede cambiar el nombre: %1</translation>
-        </message>
-        <message>
-            <source>Open calculations</source>
-            <translation>frmAbrir</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>Abrir</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>All</source>
-            <translation>Todos</translation>
-        </message>
-        <message>
-            <source>No library of calculations is in use.</source>
-            <translation>No hay ninguna biblioteca de cálculos en uso.</translation>
-        </message>
-        <message>
-            <source>The library %1 cannot be read: %2</source>
-            <translation>No se puede leer la biblioteca %1: %2</translation>
-        </message>
-        <message>
-            <source>%1 (read-only)</source>
-            <translation>%1 (solo lectura)</translation>
-        </message>
-        <message>
-            <source>The calculation "%1" cannot be opened: %2</source>
-            <translation>No se puede abrir el cálculo "%1": %2</translation>
-        </message>
-        <message>
-            <source>Delete the calculation "%1" from the library?</source>
-            <translation>¿Borrar el cálculo "%1" de la biblioteca?</translation>
-        </message>
-        <message>
-            <source>Delete the %1 selected calculations from the library?</source>
-            <translation>¿Borrar de la biblioteca los %1 cálculos seleccionados?</translation>
-        </message>
-        <message>
-            <source>The calculations cannot be deleted: %1</source>
-            <translation>No se pueden borrar los cálculos: %1</translation>
-        </message>
-        <message>
-            <source>Library: %1</source>
-            <translation>Biblioteca: %1</translation>
-        </message>
-        <message>
-            <source>Library: %1 (read-only)</source>
-            <translation>Biblioteca: %1 (solo lectura)</translation>
-        </message>
-        <message>
-            <source>Search the names and observations</source>
-            <translation>Buscar en los nombres y las observaciones</translation>
-        </message>
-        <message>
-            <source>Saved by:</source>
-            <translation>Guardado por:</translation>
-        </message>
-        <message>
-            <source>Everyone</source>
-            <translation>Todos</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmIntro</name>
-        <message>
-            <source>OSKA - TALDOR - PALUX S.A.</source>
-            <translation>OSKA - TALDOR - PALUX S.A.</translation>
-        </message>
-        <message>
-            <source>PALUX Consulting Information System</source>
-            <translation>Sistema de Información de Consultoría PALUX</translation>
-        </message>
-        <message>
-            <source>Module to calculate Local Scour due to Hydraulic Structures in Water Currents</source>
-            <translation>Módulo de cálculo de la erosión local debida a estructuras hidráulicas en corrientes de agua</translation>
-        </message>
-        <message>
-            <source>Version %1-e</source>
-            <translation>Versión %1-e</translation>
-        </message>
-        <message>
-            <source>Year 2004</source>
-            <translation>Año 2004</translation>
-        </message>
-        <message>
-            <source>PALUX S.A. is a firm which specializes in execution of Projects and Works for Erosion Control and Environment Restoration</source>
-            <translation>PALUX S.A. es una empresa especializada en la ejecución de proyectos y obras de control de erosión y restauración ambiental</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmProbDesc</name>
-        <message>
-            <source>Description of the calculation methodology</source>
-            <translation>Descripción de la metodología de cálculo</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>File related commands</source>
-            <translation>Comandos de archivo</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nuevo</translation>
-        </message>
-        <message>
-            <source>New|Create a new file</source>
-            <translation>Nuevo|Crear un archivo nuevo</translation>
-        </message>
-        <message>
-            <source>&amp;Open</source>
-            <translation>&amp;Abrir</translation>
-        </message>
-        <message>
-            <source>Open|Open a file</source>
-            <translation>Abrir|Abrir un archivo</translation>
-        </message>
-        <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Cerrar</translation>
-        </message>
-        <message>
-            <source>Close|Close this window</source>
-            <translation>Cerrar|Cerrar esta ventana</translation>
-        </message>
-        <message>
-            <source>&amp;Exit</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>Exit|Exit application</source>
-            <translation>Salir|Salir de la aplicación</translation>
-        </message>
-        <message>
-            <source>&amp;Window</source>
-            <translation>&amp;Ventana</translation>
-        </message>
-        <message>
-            <source>Window related commands</source>
-            <translation>Comandos de ventana</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>A&amp;yuda</translation>
-        </message>
-        <message>
-            <source>Help topics</source>
-            <translation>Temas de ayuda</translation>
-        </message>
-        <message>
-            <source>About...</source>
-            <translation>Acerca de...</translation>
-        </message>
-        <message>
-            <source>&amp;Description</source>
-            <translation>&amp;Descripción</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmProbTipo</name>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>File related commands</source>
-            <translation>Comandos de archivo</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nuevo</translation>
-        </message>
-        <message>
-            <source>&amp;Open</source>
-            <translation>&amp;Abrir</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Guardar</translation>
-        </message>
-        <message>
-            <source>Save &amp;As…</source>
-            <translation>Guardar &amp;como…</translation>
-        </message>
-        <message>
-            <source>&amp;Export…</source>
-            <translation>&amp;Exportar…</translation>
-        </message>
-        <message>
-            <source>&amp;Import…</source>
-            <translation>&amp;Importar…</translation>
-        </message>
-        <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Cerrar</translation>
-        </message>
-        <message>
-            <source>&amp;Exit</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>&amp;Window</source>
-            <translation>&amp;Ventana</translation>
-        </message>
-        <message>
-            <source>Window related commands</source>
-            <translation>Comandos de ventana</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>A&amp;yuda</translation>
-        </message>
-        <message>
-            <source>Help topics</source>
-            <translation>Temas de ayuda</translation>
-        </message>
-        <message>
-            <source>About...</source>
-            <translation>Acerca de...</translation>
-        </message>
-        <message>
-            <source>&amp;Description</source>
-            <translation>&amp;Descripción</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmReporte</name>
-        <message>
-            <source>Report</source>
-            <translation>Informe</translation>
-        </message>
-    </context>
-    <context>
-        <name>WizardPages</name>
-        <message>
-            <source>Dominant phenomenon</source>
-            <translation>Fenómeno dominante</translation>
-        </message>
-        <message>
-            <source>vertical contraction/expansion</source>
-            <translation>contracción/expansión vertical</translation>
-        </message>
-        <message>
-            <source>horizontal contraction/expansion</source>
-            <translation>contracción/expansión horizontal</translation>
-        </message>
-        <message>
-            <source>vertical and horizontal contraction/expansion</source>
-            <translation>contracción/expansión vertical y horizontal</translation>
-        </message>
-        <message>
-            <source>Obstacle</source>
-            <translation>Obstáculo</translation>
-        </message>
-        <message>
-            <source>at the bottom</source>
-            <translation>en el fondo</translation>
-        </message>
-        <message>
-            <source>at the surface</source>
-            <translation>en la superficie</translation>
-        </message>
-        <message>
-            <source>on margin</source>
-            <translation>en la margen</translation>
-        </message>
-        <message>
-            <source>interior</source>
-            <translation>interior</translation>
-        </message>
-        <message>
-            <source>on surface and margin</source>
-            <translation>en la superficie y en la margen</translation>
-        </message>
-        <message>
-            <source>on bottom and margin</source>
-            <translation>en el fondo y en la margen</translation>
-        </message>
-        <message>
-            <source>Jet</source>
-            <translation>Chorro</translation>
-        </message>
-        <message>
-            <source>impacts on free surface</source>
-            <translation>incide sobre la superficie libre</translation>
-        </message>
-        <message>
-            <source>slides on step</source>
-            <translation>desliza sobre el escalón</translation>
-        </message>
-        <message>
-            <source> — used by %1</source>
-            <translation> — la usan %1</translation>
-        </message>
-        <message>
-            <source>Unit %1; accepts %2</source>
-            <translation>Unidad %1; acepta %2</translation>
-        </message>
-        <message>
-            <source>Global Data</source>
-            <translation>Datos globales</translation>
-        </message>
-        <message>
-            <source>Local Data</source>
-            <translation>Datos locales</translation>
-        </message>
-        <message>
-            <source>Type of obstacle</source>
-            <translation>Tipo de obstáculo</translation>
-        </message>
-        <message>
-            <source>Structure Data</source>
-            <translation>Datos de la estructura</translation>
-        </message>
-        <message>
-            <source>Continue</source>
-            <translation>Continuar</translation>
-        </message>
-        <message>
-            <source>Complementary Data</source>
-            <translation>Datos complementarios</translation>
-        </message>
-        <message>
-            <source>Calculation</source>
-            <translation>Cálculo</translation>
-        </message>
-        <message>
-            <source>%1 (%2 or %3)</source>
-            <translation>%1 (%2 o %3)</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Categoría</translation>
-        </message>
-        <message>
-            <source>Parameter</source>
-            <translation>Parámetro</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Valor</translation>
-        </message>
-        <message>
-            <source>Units</source>
-            <translation>Unidades</translation>
-        </message>
-        <message>
-            <source>Active formulae</source>
-            <translation>Fórmulas activas</translation>
-        </message>
-        <message>
-            <source>Results</source>
-            <translation>Resultados</translation>
-        </message>
-        <message>
-            <source>Graphic</source>
-            <translation>Gráfico</translation>
-        </message>
-    </context>
-    <context>
-        <name>taldor::app::CaseListModel</name>
-        <message>
-            <source>damaged</source>
-            <translation>dañado</translation>
-        </message>
-        <message>
-            <source>Cannot be opened: %1</source>
-            <translation>No se puede abrir: %1</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Model problem</source>
-            <translation>Problema tipo</translation>
-        </message>
-        <message>
-            <source>Modified</source>
-            <translation>Modificado</translation>
-        </message>
-        <message>
-            <source>Depth %1 [m]</source>
-            <translation>Profundidad %1 [m]</translation>
-        </message>
-    </context>
-    <context>
-        <name>taldor::output::ResultsPageView</name>
-        <message>
-            <source>Parameter</source>
-            <translation>Parámetro</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Valor</translation>
-        </message>
-        <message>
-            <source>Units</source>
-            <translation>Unidades</translation>
-        </message>
-        <message>
-            <source>Report</source>
-            <translation>Informe</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Imagen</translation>
-        </message>
-        <message>
-            <source>Limiting slopes for mechanical stability</source>
-            <translation>Pendientes límite para la estabilidad mecánica</translation>
-        </message>
-        <message>
-            <source>Study…</source>
-            <translation>Estudio…</translation>
-        </message>
-        <message>
-            <source>Sweep, tornado and Monte Carlo studies of the depths</source>
-            <translation>Estudios de barrido, tornado y Monte Carlo de las profundidades</translation>
-        </message>
-        <message>
-            <source>Save as CSV…</source>
-            <translation>Guardar como CSV…</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copiar</translation>
-        </message>
-        <message>
-            <source>Formula</source>
-            <translation>Fórmula</translation>
-        </message>
-        <message>
-            <source>Calibration</source>
-            <translation>Calibración</translation>
-        </message>
-        <message>
-            <source>Validation</source>
-            <translation>Validación</translation>
-        </message>
-        <message>
-            <source>Verdict</source>
-            <translation>Dictamen</translation>
-        </message>
-        <message>
-            <source>validation only</source>
-            <translation>solo validación</translation>
-        </message>
-        <message>
-            <source>outside both</source>
-            <translation>fuera de ambos</translation>
-        </message>
-        <message>
-            <source>%1, %2 x above %3</source>
-            <translation>%1, %2 x por encima de %3</translation>
-        </message>
-        <message>
-            <source>%1, %2 x below %3</source>
-            <translation>%1, %2 x por debajo de %3</translation>
-        </message>
-        <message>
-            <source>%1, below %2</source>
-            <translation>%1, por debajo de %2</translation>
-        </message>
-        <message>
-            <source>%1: the sheet prints %2, read as %3.</source>
-            <translation>%1: la hoja imprime %2, leído como %3.</translation>
-        </message>
-        <message>
-            <source>Data ranges of the formulae: %1 value(s) outside the calibration range, marked beside the depths.</source>
-            <translation>Rangos de datos de las fórmulas: %1 valor(es) fuera del rango de calibración, marcados junto a las profundidades.</translation>
-        </message>
-        <message>
-            <source>Save as CSV</source>
-            <translation>Guardar como CSV</translation>
-        </message>
-        <message>
-            <source>CSV file (*.csv)</source>
-            <translation>Archivo CSV (*.csv)</translation>
-        </message>
-    </context>
-    <context>
-        <name>taldor::output::ScourChart</name>
-        <message>
-            <source>Logarithmic time axis</source>
-            <translation>Eje de tiempo logarítmico</translation>
-        </message>
-        <message>
-            <source>Reset view</source>
-            <translation>Vista inicial</translation>
-        </message>
-        <message>
-            <source>Shows the whole of every curve again after a zoom</source>
-            <translation>Muestra de nuevo todas las curvas enteras después de un zoom</translation>
-        </message>
-        <message>
-            <source>Save image…</source>
-            <translation>Guardar imagen…</translation>
-        </message>
-        <message>
-            <source>Save data…</source>
-            <translation>Guardar datos…</translation>
-        </message>
-        <message>
-            <source>Save data</source>
-            <translation>Guardar datos</translation>
-        </message>
-        <message>
-            <source>CSV file (*.csv)</source>
-            <translation>Archivo CSV (*.csv)</translation>
-        </message>
-        <message>
-            <source>Instantaneous scour depth</source>
-            <translation>Profundidad de erosión instantánea</translation>
-        </message>
-    </context>
-    <context>
-        <name>taldor::output::ScourPlot</name>
-        <message>
-            <source>Instantaneous scour depth</source>
-            <translation>Profundidad de erosión instantánea</translation>
-        </message>
-        <message>
-            <source>Time (hrs)</source>
-            <translation>Tiempo (h)</translation>
-        </message>
-        <message>
-            <source>Maximum scour depth (m)</source>
-            <translation>Erosión máxima (m)</translation>
-        </message>
-    </context>
-    <context>
-        <name>taldor::output::StudyDialog</name>
-        <message>
-            <source>Study of the depths</source>
-            <translation>Estudio de las profundidades</translation>
-        </message>
-        <message>
-            <source>Run</source>
-            <translation>Ejecutar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Save table…</source>
-            <translation>Guardar tabla…</translation>
-        </message>
-        <message>
-            <source>Save image…</source>
-            <translation>Guardar imagen…</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message>
-            <source>Running…</source>
-            <translation>En ejecución…</translation>
-        </message>
-        <message>
-            <source>Cancelled%1; nothing is shown.</source>
-            <translation>Cancelado%1; no se muestra nada.</translation>
-        </message>
-        <message>
-            <source>Save table</source>
-            <translation>Guardar tabla</translation>
-        </message>
-        <message>
-            <source>CSV file (*.csv)</source>
-            <translation>Archivo CSV (*.csv)</translation>
-        </message>
-    </context>
-    <context>
-        <name>taldor::output::TfrmObservaciones</name>
-        <message>
-            <source>Write Observations</source>
-            <translation>Escribir observaciones</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>taldor::reference::PickerDialog</name>
-        <message>
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>taldor::reference::RangeSheet</name>
-        <message>
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-    </context>
-    <context>
-        <name>CaseListModel</name>
-        <message>
-            <source>Saved on %1</source>
-            <translation>Guardado el %1</translation>
-        </message>
-        <message>
-            <source>Saved by %1 on %2</source>
-            <translation>Guardado por %1 el %2</translation>
-        </message>
-        <message>
-            <source>Saved by</source>
-            <translation>Guardado por</translation>
-        </message>
-        <message>
-            <source>%1 [m]</source>
-            <translation>%1 [m]</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmObservaciones</name>
-        <message>
-            <source>&amp;Project:</source>
-            <translation>&amp;Proyecto:</translation>
-        </message>
-        <message>
-            <source>&amp;Structure:</source>
-            <translation>&amp;Estructura:</translation>
-        </message>
-        <message>
-            <source>&amp;Engineer:</source>
-            <translation>&amp;Ingeniero:</translation>
-        </message>
-        <message>
-            <source>C&amp;hecker:</source>
-            <translation>Re&amp;visor:</translation>
-        </message>
-        <message>
-            <source>&amp;Observations:</source>
-            <translation>&amp;Observaciones:</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>The calculation could not be saved in the library %1: %2. The library keeps its earlier content; this window keeps the calculation, not saved.</source>
+        <translation>El cálculo no se pudo guardar en la biblioteca %1: %2. La biblioteca conserva su contenido anterior; esta ventana conserva el cálculo, sin guardar.</translation>
+    </message>
+    <message>
+        <source>someone else</source>
+        <translation>otra persona</translation>
+    </message>
+    <message>
+        <source>The calculation &quot;%1&quot; was saved by %2 on %3, after this window opened it. Saving now would undo that save.</source>
+        <translation>El cálculo &quot;%1&quot; fue guardado por %2 el %3, después de que esta ventana lo abriera. Guardar ahora desharía ese guardado.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this window&apos;s calculation, save this window&apos;s calculation as a new one, or cancel and keep both as they are?</source>
+        <translation>¿Sobrescribirlo con el cálculo de esta ventana, guardar el cálculo de esta ventana como uno nuevo, o cancelar y dejar ambos como están?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save as &amp;new</source>
+        <translation>Guardar como &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>The calculation &quot;%1&quot; is no longer in the library %2: someone deleted it after this window opened it. Save this window&apos;s calculation as a new one?</source>
+        <translation>El cálculo &quot;%1&quot; ya no está en la biblioteca %2: alguien lo borró después de que esta ventana lo abriera. ¿Guardar el cálculo de esta ventana como uno nuevo?</translation>
+    </message>
+</context>
+<context>
+    <name>CaseLibrary</name>
+    <message>
+        <source>it is not a connection URI</source>
+        <translation>no es un URI de conexión</translation>
+    </message>
+    <message>
+        <source>it holds a password, which the program neither takes nor keeps: put it in the file ~/.pgpass (or the connection service file) and leave it out of the address</source>
+        <translation>contiene una contraseña, que el programa no acepta ni guarda: póngala en el archivo ~/.pgpass (o en el archivo de servicios de conexión) y quítela de la dirección</translation>
+    </message>
+    <message>
+        <source>its setting %1 holds a &apos;;&apos;, which cannot be passed on</source>
+        <translation>su parámetro %1 contiene un &apos;;&apos;, que no se puede transmitir</translation>
+    </message>
+    <message>
+        <source>the server of service %1</source>
+        <translation>el servidor del servicio %1</translation>
+    </message>
+    <message>
+        <source>the local server</source>
+        <translation>el servidor local</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>the default database</source>
+        <translation>la base de datos predeterminada</translation>
+    </message>
+    <message>
+        <source>The team library %1 cannot be used: %2. The program goes on without it and does not write to it.</source>
+        <translation>No se puede usar la biblioteca de equipo %1: %2. El programa continúa sin ella y no escribe en ella.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be used: %2. The program goes on without it and does not write to it.</source>
+        <translation>No se puede usar la biblioteca %1: %2. El programa continúa sin ella y no escribe en ella.</translation>
+    </message>
+    <message>
+        <source>The library %1 is in a folder or a file you cannot write: it is opened read-only. Its calculations can be viewed and exported, but not saved in it.</source>
+        <translation>La biblioteca %1 está en una carpeta o un archivo en que usted no puede escribir: se abre solo para lectura. Sus cálculos se pueden ver y exportar, pero no guardar en ella.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacía</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>The library %1 is a folder, not a file. The program goes on without a library.</source>
+        <translation>La biblioteca %1 es una carpeta, no un archivo. El programa continúa sin biblioteca.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be created: its folder cannot be made. The program goes on without a library.</source>
+        <translation>No se puede crear la biblioteca %1: no se puede crear su carpeta. El programa continúa sin biblioteca.</translation>
+    </message>
+    <message>
+        <source>it is damaged or is not a library of calculations (%1)</source>
+        <translation>está dañada o no es una biblioteca de cálculos (%1)</translation>
+    </message>
+    <message>
+        <source>it is an SQLite database of another program</source>
+        <translation>es una base de datos SQLite de otro programa</translation>
+    </message>
+    <message>
+        <source>its table of calculations is missing</source>
+        <translation>le falta la tabla de cálculos</translation>
+    </message>
+    <message>
+        <source>its schema version cannot be read (%1)</source>
+        <translation>no se puede leer la versión de su esquema (%1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged (%1)</source>
+        <translation>el archivo está dañado (%1)</translation>
+    </message>
+    <message>
+        <source>The library %1 was written by a newer version of taldor: it is opened read-only, and calculations cannot be saved in it.</source>
+        <translation>La biblioteca %1 fue escrita por una versión más reciente de taldor: se abre solo para lectura y no se pueden guardar cálculos en ella.</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt is not installed (Debian package libqt6sql6-psql)</source>
+        <translation>el controlador PostgreSQL de Qt no está instalado (paquete Debian libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached again (%1)</source>
+        <translation>no se puede volver a conectar con el servidor (%1)</translation>
+    </message>
+    <message>
+        <source>The team library %1 cannot be used: %2. The program goes on without it.</source>
+        <translation>No se puede usar la biblioteca de equipo %1: %2. El programa continúa sin ella.</translation>
+    </message>
+    <message>
+        <source> The password is read from ~/.pgpass, the connection service file or the variable PGPASSWORD; the program keeps none.</source>
+        <translation> La contraseña se lee de ~/.pgpass, del archivo de servicios de conexión o de la variable PGPASSWORD; el programa no guarda ninguna.</translation>
+    </message>
+    <message>
+        <source>The team library %1 cannot be opened: %2.%3 The program goes on without it and has written nothing.</source>
+        <translation>No se puede abrir la biblioteca de equipo %1: %2.%3 El programa continúa sin ella y no ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>the database holds no calculations</source>
+        <translation>la base de datos no contiene cálculos</translation>
+    </message>
+    <message>
+        <source>the database is empty, and the server is a standby that takes no writes</source>
+        <translation>la base de datos está vacía y el servidor es de reserva y no admite escrituras</translation>
+    </message>
+    <message>
+        <source>the database holds another program&apos;s tables</source>
+        <translation>la base de datos contiene tablas de otro programa</translation>
+    </message>
+    <message>
+        <source>its schema version is missing (%1)</source>
+        <translation>falta la versión de su esquema (%1)</translation>
+    </message>
+    <message>
+        <source>its tables are of an older version of taldor (schema %1; this program needs %2): the database&apos;s administrator brings them up to date</source>
+        <translation>sus tablas son de una versión anterior de taldor (esquema %1; este programa necesita %2): el administrador de la base de datos debe actualizarlas</translation>
+    </message>
+    <message>
+        <source>The team library %1 was written by a newer version of taldor: it is opened read-only, and calculations cannot be saved in it.</source>
+        <translation>La biblioteca de equipo %1 fue escrita por una versión más reciente de taldor: se abre solo para lectura y no se pueden guardar cálculos en ella.</translation>
+    </message>
+    <message>
+        <source>The team library %1 is opened read-only: the database user %2 may read its calculations but not save them.</source>
+        <translation>La biblioteca de equipo %1 se abre solo para lectura: el usuario de base de datos %2 puede leer sus cálculos pero no guardarlos.</translation>
+    </message>
+    <message>
+        <source>The team library %1 is opened read-only: the server is a standby that takes no writes. Name the primary server first in the address, or add target_session_attrs=read-write to it.</source>
+        <translation>La biblioteca de equipo %1 se abre solo para lectura: el servidor es de reserva y no admite escrituras. Nombre primero el servidor principal en la dirección, o agréguele target_session_attrs=read-write.</translation>
+    </message>
+    <message>
+        <source>its tables cannot be created (%1)</source>
+        <translation>no se pueden crear sus tablas (%1)</translation>
+    </message>
+    <message>
+        <source>its schema cannot be brought up to date (%1)</source>
+        <translation>no se puede actualizar su esquema (%1)</translation>
+    </message>
+    <message>
+        <source>the connection to the server of the team library %1 was lost (%2); the next operation connects again</source>
+        <translation>se perdió la conexión con el servidor de la biblioteca de equipo %1 (%2); la próxima operación vuelve a conectar</translation>
+    </message>
+    <message>
+        <source>the calculation is no longer in the library</source>
+        <translation>el cálculo ya no está en la biblioteca</translation>
+    </message>
+    <message>
+        <source>the calculation %1 is no longer in the library</source>
+        <translation>el cálculo %1 ya no está en la biblioteca</translation>
+    </message>
+    <message>
+        <source>the new row&apos;s number was not returned (%1)</source>
+        <translation>no se devolvió el número de la fila nueva (%1)</translation>
+    </message>
+    <message>
+        <source>the calculation &quot;%1&quot; could not be written (%2)</source>
+        <translation>no se pudo escribir el cálculo &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>%1 saved the calculation at %2 (UTC), after it was read here</source>
+        <translation>%1 guardó el cálculo a las %2 (UTC), después de que se leyera aquí</translation>
+    </message>
+    <message>
+        <source>someone else</source>
+        <translation>otra persona</translation>
+    </message>
+</context>
+<context>
+    <name>ChartImage</name>
+    <message>
+        <source>Save image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Muestra la versión del programa y termina.</translation>
+    </message>
+    <message>
+        <source>The library of saved calculations: a file, or a team library&apos;s address postgresql://HOST/DATABASE (default: the one named by TALDOR_LIBRARY, else taldor.sqlite in the user&apos;s data folder).</source>
+        <translation>La biblioteca de cálculos guardados: un archivo, o la dirección de una biblioteca de equipo postgresql://HOST/DATABASE (por omisión: la que indica TALDOR_LIBRARY, si no taldor.sqlite en la carpeta de datos del usuario).</translation>
+    </message>
+    <message>
+        <source>Copy every calculation of the library file FILE into the library, print how many, and exit.</source>
+        <translation>Copia todos los cálculos del archivo de biblioteca FILE en la biblioteca, escribe cuántos y termina.</translation>
+    </message>
+    <message>
+        <source>Copy the library&apos;s calculations (those of --ids, else all) into the library file FILE, made when missing, print how many, and exit.</source>
+        <translation>Copia los cálculos de la biblioteca (los de --ids, si no todos) en el archivo de biblioteca FILE, que se crea si falta, escribe cuántos y termina.</translation>
+    </message>
+    <message>
+        <source>The calculations --export-library copies, by number: N,N,...</source>
+        <translation>Los cálculos que copia --export-library, por número: N,N,...</translation>
+    </message>
+    <message>
+        <source>Estimates the equilibrium maximum depth of local scour at hydraulic structures in water currents.</source>
+        <translation>Estima la profundidad máxima de equilibrio de la erosión local en estructuras hidráulicas en corrientes de agua.</translation>
+    </message>
+    <message>
+        <source>A case file (NAME.taldor.json) to open.</source>
+        <translation>Un archivo de caso (NOMBRE.taldor.json) para abrir.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--import-library and --export-library cannot be given together.</source>
+        <translation>--import-library y --export-library no se pueden dar juntas.</translation>
+    </message>
+    <message>
+        <source>--ids goes with --export-library.</source>
+        <translation>--ids va con --export-library.</translation>
+    </message>
+    <message>
+        <source>--ids takes calculation numbers such as 3,17,42, not &apos;%1&apos;.</source>
+        <translation>--ids recibe números de cálculo como 3,17,42, no &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Crossing</name>
+    <message>
+        <source>pier %1</source>
+        <translation>pila %1</translation>
+    </message>
+    <message>
+        <source>abutment %1</source>
+        <translation>estribo %1</translation>
+    </message>
+    <message>
+        <source>event %1</source>
+        <translation>evento %1</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Cruce</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Section point %1</source>
+        <translation>Punto %1 de la sección</translation>
+    </message>
+    <message>
+        <source>, contraction</source>
+        <translation>, contracción</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is missing.</source>
+        <translation>%1: falta &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be a finite number (it is %3).</source>
+        <translation>%1: &quot;%2&quot; debe ser un número finito (es %3).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be more than 0 (it is %3).</source>
+        <translation>%1: &quot;%2&quot; debe ser mayor que 0 (es %3).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is missing; %3 needs it.</source>
+        <translation>%1: falta &quot;%2&quot;; %3 lo necesita.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be from 0 to 100 °C (it is %3).</source>
+        <translation>%1: &quot;%2&quot; debe estar entre 0 y 100 °C (es %3).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;sediment_density&quot; (%2) must be more than &quot;water_density&quot; (%3).</source>
+        <translation>%1: &quot;sediment_density&quot; (%2) debe ser mayor que &quot;water_density&quot; (%3).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be at least 0 (it is %3).</source>
+        <translation>%1: &quot;%2&quot; debe ser al menos 0 (es %3).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;section&quot; needs at least two points (it has %2).</source>
+        <translation>%1: &quot;section&quot; necesita al menos dos puntos (tiene %2).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;station&quot; %2 must be more than the station of the point before, %3.</source>
+        <translation>%1: &quot;station&quot; %2 debe ser mayor que la abscisa del punto anterior, %3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; is empty.</source>
+        <translation>%1: &quot;name&quot; está vacío.</translation>
+    </message>
+    <message>
+        <source>the angle-of-attack factor K2</source>
+        <translation>el factor de ángulo de ataque K2</translation>
+    </message>
+    <message>
+        <source>%1: &quot;L&quot; (%2) must be at least &quot;a&quot; (%3).</source>
+        <translation>%1: &quot;L&quot; (%2) debe ser al menos &quot;a&quot; (%3).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;angle&quot; must be from 0 to 90° (it is %2).</source>
+        <translation>%1: &quot;angle&quot; debe estar entre 0 y 90° (es %2).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;angle&quot; must be more than 0 and less than 180° (it is %2).</source>
+        <translation>%1: &quot;angle&quot; debe ser mayor que 0 y menor que 180° (es %2).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; is already that of %2.</source>
+        <translation>%1: &quot;name&quot; ya es el de %2.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;station&quot; %2 is outside the section (%3 to %4).</source>
+        <translation>%1: &quot;station&quot; %2 está fuera de la sección (%3 a %4).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;station&quot; %2 is already that of %3.</source>
+        <translation>%1: &quot;station&quot; %2 ya es la de %3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;S1&quot; is missing; the live-bed equation, as chosen, needs it.</source>
+        <translation>%1: falta &quot;S1&quot;; la ecuación de lecho móvil, elegida, lo necesita.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;S1&quot; is missing; the live-bed equation needs it, as V1 = %2 m/s exceeds Vc = %3 m/s.</source>
+        <translation>%1: falta &quot;S1&quot;; la ecuación de lecho móvil lo necesita, pues V1 = %2 m/s supera Vc = %3 m/s.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; names %3, which is not %4 of the crossing.</source>
+        <translation>%1: &quot;%2&quot; nombra %3, que no es %4 del cruce.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; gives %3 twice.</source>
+        <translation>%1: &quot;%2&quot; da %3 dos veces.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; has no data for %3.</source>
+        <translation>%1: &quot;%2&quot; no tiene datos de %3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;events&quot; needs at least one flood event.</source>
+        <translation>%1: &quot;events&quot; necesita al menos un evento de crecida.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; is already that of event %2.</source>
+        <translation>%1: &quot;name&quot; ya es el del evento %2.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;contraction&quot; is missing, and %2 adds the contraction scour.</source>
+        <translation>%1: falta &quot;contraction&quot;, y %2 suma la socavación por contracción.</translation>
+    </message>
+    <message>
+        <source>a pier</source>
+        <translation>una pila</translation>
+    </message>
+    <message>
+        <source>an abutment</source>
+        <translation>un estribo</translation>
+    </message>
+    <message>
+        <source>the choice of the equation</source>
+        <translation>la elección de la ecuación</translation>
+    </message>
+    <message>
+        <source>the HIRE equation</source>
+        <translation>la ecuación HIRE</translation>
+    </message>
+    <message>
+        <source>the Froehlich equation</source>
+        <translation>la ecuación de Froehlich</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>división por cero</translation>
+    </message>
+    <message>
+        <source>a number too large (overflow)</source>
+        <translation>un número demasiado grande (desbordamiento)</translation>
+    </message>
+    <message>
+        <source>an invalid operation</source>
+        <translation>una operación no válida</translation>
+    </message>
+    <message>
+        <source>live bed: the approach velocity V1 = %1 m/s exceeds the critical velocity Vc = %2 m/s</source>
+        <translation>lecho móvil: la velocidad de aproximación V1 = %1 m/s supera la velocidad crítica Vc = %2 m/s</translation>
+    </message>
+    <message>
+        <source>clear water: the approach velocity V1 = %1 m/s does not exceed the critical velocity Vc = %2 m/s</source>
+        <translation>agua clara: la velocidad de aproximación V1 = %1 m/s no supera la velocidad crítica Vc = %2 m/s</translation>
+    </message>
+    <message>
+        <source>live bed, as chosen (V1 = %1 m/s, Vc = %2 m/s)</source>
+        <translation>lecho móvil, elegido (V1 = %1 m/s, Vc = %2 m/s)</translation>
+    </message>
+    <message>
+        <source>clear water, as chosen (V1 = %1 m/s, Vc = %2 m/s)</source>
+        <translation>agua clara, elegida (V1 = %1 m/s, Vc = %2 m/s)</translation>
+    </message>
+    <message>
+        <source>k1 = %2: V*/ω = %1 is below 0.50 (mostly contact bed material discharge)</source>
+        <translation>k1 = %2: V*/ω = %1 es menor que 0.50 (material del lecho transportado sobre todo por contacto)</translation>
+    </message>
+    <message>
+        <source>k1 = %2: V*/ω = %1 is from 0.50 to 2.0 (some suspended bed material discharge)</source>
+        <translation>k1 = %2: V*/ω = %1 está entre 0.50 y 2.0 (parte del material del lecho en suspensión)</translation>
+    </message>
+    <message>
+        <source>k1 = %2: V*/ω = %1 is above 2.0 (mostly suspended bed material discharge)</source>
+        <translation>k1 = %2: V*/ω = %1 es mayor que 2.0 (material del lecho sobre todo en suspensión)</translation>
+    </message>
+    <message>
+        <source>y2 - y0 = %1 m is negative (y2 = %2 m, y0 = %3 m): contraction scour taken as 0</source>
+        <translation>y2 - y0 = %1 m es negativo (y2 = %2 m, y0 = %3 m): socavación por contracción tomada como 0</translation>
+    </message>
+    <message>
+        <source>no contraction data: no contraction scour (no element adds it)</source>
+        <translation>sin datos de contracción: sin socavación por contracción (ningún elemento la suma)</translation>
+    </message>
+    <message>
+        <source>K1 taken as 1.0 instead of %1: the angle of attack %2° exceeds 5°</source>
+        <translation>K1 tomado como 1.0 en lugar de %1: el ángulo de ataque %2° supera 5°</translation>
+    </message>
+    <message>
+        <source>L/a = %1 taken as 12 in K2</source>
+        <translation>L/a = %1 tomado como 12 en K2</translation>
+    </message>
+    <message>
+        <source>K2 = 1 for a circular pier (L and the angle not used)</source>
+        <translation>K2 = 1 para una pila circular (L y el ángulo no se usan)</translation>
+    </message>
+    <message>
+        <source>wide-pier factor Kw = %1 applied, V1/Vc = %2 below 1: Kw = 2.58 (y1/a)^0.34 Fr^0.65</source>
+        <translation>factor de pila ancha Kw = %1 aplicado, V1/Vc = %2 menor que 1: Kw = 2.58 (y1/a)^0.34 Fr^0.65</translation>
+    </message>
+    <message>
+        <source>wide-pier factor Kw = %1 applied, V1/Vc = %2 at least 1: Kw = 1.0 (y1/a)^0.13 Fr^0.25</source>
+        <translation>factor de pila ancha Kw = %1 aplicado, V1/Vc = %2 al menos 1: Kw = 1.0 (y1/a)^0.13 Fr^0.25</translation>
+    </message>
+    <message>
+        <source>wide-pier factor not applied: switched off for this pier</source>
+        <translation>factor de pila ancha no aplicado: desactivado para esta pila</translation>
+    </message>
+    <message>
+        <source>wide-pier factor not applied: y1/a = %1 is not below 0.8</source>
+        <translation>factor de pila ancha no aplicado: y1/a = %1 no es menor que 0.8</translation>
+    </message>
+    <message>
+        <source>wide-pier factor not applied: a/D50 = %1 is not above 50</source>
+        <translation>factor de pila ancha no aplicado: a/D50 = %1 no es mayor que 50</translation>
+    </message>
+    <message>
+        <source>wide-pier factor not applied: Fr = %1 is not below 1</source>
+        <translation>factor de pila ancha no aplicado: Fr = %1 no es menor que 1</translation>
+    </message>
+    <message>
+        <source>ys = %1 m capped at 2.4 a = %2 m (Fr at most 0.8)</source>
+        <translation>ys = %1 m limitada a 2.4 a = %2 m (Fr hasta 0.8)</translation>
+    </message>
+    <message>
+        <source>ys = %1 m capped at 3.0 a = %2 m (Fr above 0.8)</source>
+        <translation>ys = %1 m limitada a 3.0 a = %2 m (Fr mayor que 0.8)</translation>
+    </message>
+    <message>
+        <source>HIRE equation: L/y1 = %1 exceeds 25</source>
+        <translation>ecuación HIRE: L/y1 = %1 supera 25</translation>
+    </message>
+    <message>
+        <source>Froehlich equation: L/y1 = %1 is at most 25</source>
+        <translation>ecuación de Froehlich: L/y1 = %1 no supera 25</translation>
+    </message>
+    <message>
+        <source>HIRE equation, as chosen (L/y1 = %1)</source>
+        <translation>ecuación HIRE, elegida (L/y1 = %1)</translation>
+    </message>
+    <message>
+        <source>Froehlich equation, as chosen (L/y1 = %1)</source>
+        <translation>ecuación de Froehlich, elegida (L/y1 = %1)</translation>
+    </message>
+    <message>
+        <source>contraction scour of %1 m not added: switched off for this element</source>
+        <translation>socavación por contracción de %1 m no sumada: desactivada para este elemento</translation>
+    </message>
+    <message>
+        <source>bed elevation %2 m interpolated from the section at station %1 m</source>
+        <translation>cota del lecho %2 m interpolada de la sección en la abscisa %1 m</translation>
+    </message>
+    <message>
+        <source>no foundation elevation: no margin</source>
+        <translation>sin cota de cimentación: sin margen</translation>
+    </message>
+    <message>
+        <source>%1 could not be computed: %2</source>
+        <translation>no se pudo calcular %1: %2</translation>
+    </message>
+    <message>
+        <source>live-bed contraction scour</source>
+        <translation>socavación por contracción en lecho móvil</translation>
+    </message>
+    <message>
+        <source>clear-water contraction scour</source>
+        <translation>socavación por contracción en agua clara</translation>
+    </message>
+    <message>
+        <source>HEC-18 pier scour</source>
+        <translation>socavación en pilas de HEC-18</translation>
+    </message>
+    <message>
+        <source>HIRE abutment scour</source>
+        <translation>socavación en estribos HIRE</translation>
+    </message>
+    <message>
+        <source>Froehlich abutment scour</source>
+        <translation>socavación en estribos de Froehlich</translation>
+    </message>
+    <message>
+        <source>live-bed equation forced while V1 = %1 m/s does not exceed Vc = %2 m/s: it is for a bed in motion upstream of the bridge</source>
+        <translation>ecuación de lecho móvil impuesta aunque V1 = %1 m/s no supera Vc = %2 m/s: es para un lecho en movimiento aguas arriba del puente</translation>
+    </message>
+    <message>
+        <source>clear-water equation forced while V1 = %1 m/s exceeds Vc = %2 m/s: it is for a bed at rest upstream of the bridge</source>
+        <translation>ecuación de agua clara impuesta aunque V1 = %1 m/s supera Vc = %2 m/s: es para un lecho en reposo aguas arriba del puente</translation>
+    </message>
+    <message>
+        <source>K3 = %1 is outside the bed-condition table&apos;s 1.1 to 1.3</source>
+        <translation>K3 = %1 está fuera del intervalo 1.1 a 1.3 de la tabla de condición del lecho</translation>
+    </message>
+    <message>
+        <source>HIRE equation used with L/y1 = %1: it is for L/y1 above 25</source>
+        <translation>ecuación HIRE usada con L/y1 = %1: es para L/y1 mayor que 25</translation>
+    </message>
+    <message>
+        <source>Froehlich equation used with L/y1 = %1: above 25 the HIRE equation is the one recommended</source>
+        <translation>ecuación de Froehlich usada con L/y1 = %1: por encima de 25 la recomendada es la ecuación HIRE</translation>
+    </message>
+    <message>
+        <source>the active length obstructed L&apos; = %1 m is longer than the embankment L = %2 m</source>
+        <translation>la longitud activa obstruida L&apos; = %1 m es mayor que el terraplén L = %2 m</translation>
+    </message>
+    <message>
+        <source>%1: unknown key &quot;%2&quot;.</source>
+        <translation>%1: clave desconocida &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an object.</source>
+        <translation>%1: &quot;%2&quot; debe ser un objeto.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an array.</source>
+        <translation>%1: &quot;%2&quot; debe ser una lista.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be a number.</source>
+        <translation>%1: &quot;%2&quot; debe ser un número.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be true or false.</source>
+        <translation>%1: &quot;%2&quot; debe ser true o false.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be a text.</source>
+        <translation>%1: &quot;%2&quot; debe ser un texto.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is missing (one of %3).</source>
+        <translation>%1: falta &quot;%2&quot; (uno de %3).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be one of %3.</source>
+        <translation>%1: &quot;%2&quot; debe ser uno de %3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be one of %3 (it is &quot;%4&quot;).</source>
+        <translation>%1: &quot;%2&quot; debe ser uno de %3 (es &quot;%4&quot;).</translation>
+    </message>
+    <message>
+        <source>%1: a point must be [station, elevation].</source>
+        <translation>%1: un punto debe ser [station, elevation].</translation>
+    </message>
+    <message>
+        <source>a crossing must be an object {&quot;crossing&quot;: {...}}.</source>
+        <translation>un cruce debe ser un objeto {&quot;crossing&quot;: {...}}.</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>fall velocity</source>
+        <translation>velocidad de caída</translation>
+    </message>
+    <message>
+        <source>contraction</source>
+        <translation>contracción</translation>
+    </message>
+    <message>
+        <source>%1: &quot;format&quot; must be a whole number of at least 1.</source>
+        <translation>%1: &quot;format&quot; debe ser un número entero de al menos 1.</translation>
+    </message>
+    <message>
+        <source>%1: the crossing is of format %2, newer than this version of taldor reads (format %3).</source>
+        <translation>%1: el cruce es de formato %2, más nuevo que el que lee esta versión de taldor (formato %3).</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>The kinematic viscosity ν = 4e-5 / (T + 20)</source>
+        <translation>La viscosidad cinemática ν = 4e-5 / (T + 20)</translation>
+    </message>
+    <message>
+        <source>The specific discharge q = Q / B</source>
+        <translation>El caudal específico q = Q / B</translation>
+    </message>
+    <message>
+        <source>The relative density Δ = (ρs − ρ) / ρ</source>
+        <translation>La densidad relativa Δ = (ρs − ρ) / ρ</translation>
+    </message>
+    <message>
+        <source>The dimensionless grain diameter D* = d50 (Δ g / ν²)^(1/3)</source>
+        <translation>El diámetro adimensional del grano D* = d50 (Δ g / ν²)^(1/3)</translation>
+    </message>
+    <message>
+        <source>The critical mobility factor (Shields) θc(D*)</source>
+        <translation>El factor de movilidad crítico (Shields) θc(D*)</translation>
+    </message>
+    <message>
+        <source>The critical shear velocity u*c = √(θc d50 g Δ)</source>
+        <translation>La velocidad de corte crítica u*c = √(θc d50 g Δ)</translation>
+    </message>
+    <message>
+        <source>The Manning coefficient n = 0.4 h^(1/6) / (√g ln(12 h / ks))</source>
+        <translation>El coeficiente de Manning n = 0.4 h^(1/6) / (√g ln(12 h / ks))</translation>
+    </message>
+    <message>
+        <source>The Chézy coefficient C = h^(1/6) / n</source>
+        <translation>El coeficiente de Chézy C = h^(1/6) / n</translation>
+    </message>
+    <message>
+        <source>The velocity ratio √g / C</source>
+        <translation>La relación de velocidades √g / C</translation>
+    </message>
+    <message>
+        <source>The mean velocity U = q / h</source>
+        <translation>La velocidad media U = q / h</translation>
+    </message>
+    <message>
+        <source>The shear velocity u* = U √g / C</source>
+        <translation>La velocidad de corte u* = U √g / C</translation>
+    </message>
+    <message>
+        <source>The mobility factor (Shields) θ = u*² / (Δ g d50)</source>
+        <translation>El factor de movilidad (Shields) θ = u*² / (Δ g d50)</translation>
+    </message>
+    <message>
+        <source>The Froude number Fr = U / √(g h)</source>
+        <translation>El número de Froude Fr = U / √(g h)</translation>
+    </message>
+    <message>
+        <source>The Reynolds number Re = U h / ν</source>
+        <translation>El número de Reynolds Re = U h / ν</translation>
+    </message>
+    <message>
+        <source>The critical erosion velocity Uc = u*c / (√g / C)</source>
+        <translation>La velocidad crítica de erosión Uc = u*c / (√g / C)</translation>
+    </message>
+    <message>
+        <source>%1 exceeds the largest number the calculation can hold (about 1.8e308); it comes from %2.</source>
+        <translation>%1 supera el mayor número que el cálculo puede representar (alrededor de 1.8e308); proviene de %2.</translation>
+    </message>
+    <message>
+        <source>The depth of %1, %2,</source>
+        <translation>La profundidad de %1, %2,</translation>
+    </message>
+    <message>
+        <source>A scour-time curve</source>
+        <translation>Una curva de socavación en el tiempo</translation>
+    </message>
+    <message>
+        <source>The protection test %1</source>
+        <translation>La prueba de la protección %1</translation>
+    </message>
+</context>
+<context>
+    <name>Input</name>
+    <message>
+        <source>Density (water)</source>
+        <translation>Densidad (agua)</translation>
+    </message>
+    <message>
+        <source>Density (sediment)</source>
+        <translation>Densidad (sedimento)</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTransfer</name>
+    <message>
+        <source>the library %1 cannot be written</source>
+        <translation>no se puede escribir en la biblioteca %1</translation>
+    </message>
+    <message>
+        <source>the library %1 cannot be copied into itself</source>
+        <translation>la biblioteca %1 no se puede copiar en sí misma</translation>
+    </message>
+    <message>
+        <source>the calculations of %1 cannot be read: %2</source>
+        <translation>no se pueden leer los cálculos de %1: %2</translation>
+    </message>
+    <message>
+        <source>nothing was copied into %1: %2</source>
+        <translation>no se copió nada en %1: %2</translation>
+    </message>
+    <message>
+        <source>The calculations were not copied: %1.</source>
+        <translation>Los cálculos no se copiaron: %1.</translation>
+    </message>
+    <message>
+        <source>Copied %1 of %2 calculations from %3 into %4.</source>
+        <translation>Se copiaron %1 de %2 cálculos de %3 en %4.</translation>
+    </message>
+    <message>
+        <source> %1 of them cannot be opened as they are (their cases are damaged); they were copied unchanged.</source>
+        <translation> %1 de ellos no se pueden abrir tal como están (sus casos están dañados); se copiaron sin cambios.</translation>
+    </message>
+</context>
+<context>
+    <name>Methodology</name>
+    <message>
+        <source>General mechanism</source>
+        <translation>Mecanismo general</translation>
+    </message>
+    <message>
+        <source>The presence of hydraulic structures in a water current leads to a flow contraction followed by an expansion (C/E). The consequent generation of coherent turbulent structures, which are responsible for the process of local scour.</source>
+        <translation>La presencia de estructuras hidráulicas en una corriente de agua provoca una contracción del flujo seguida de una expansión (C/E). En consecuencia se generan estructuras turbulentas coherentes, que son las responsables del proceso de erosión local.</translation>
+    </message>
+    <message>
+        <source>Dominant phenomenon</source>
+        <translation>Fenómeno dominante</translation>
+    </message>
+    <message>
+        <source>In general, the C/E can be produced either in the vertical or in the horizontal plane. A methodology is proposed consisting in establishing if the dominant phenomenon is taking place in one of the two planes or in both at the same time</source>
+        <translation>En general, la C/E puede producirse en el plano vertical o en el horizontal. Se propone una metodología que consiste en establecer si el fenómeno dominante tiene lugar en uno de los dos planos o en ambos a la vez</translation>
+    </message>
+    <message>
+        <source>Vertical C/E</source>
+        <translation>C/E vertical</translation>
+    </message>
+    <message>
+        <source>The C/E in the vertical plane can be originated in variations of the bottom level (sills, steps) or in hydraulic structures which penetrate the flow through the free surface (gates, wide culverts)</source>
+        <translation>La C/E en el plano vertical puede originarse en variaciones del nivel del fondo (umbrales, escalones) o en estructuras hidráulicas que penetran en el flujo a través de la superficie libre (compuertas, alcantarillas anchas)</translation>
+    </message>
+    <message>
+        <source>Horizontal C/E</source>
+        <translation>C/E horizontal</translation>
+    </message>
+    <message>
+        <source>The C/E in the horizontal plane can be produced by protuberances at the river margins (abutments, spur dikes) of by obstructions within the water course (bridge piers).</source>
+        <translation>La C/E en el plano horizontal puede producirse por salientes en las márgenes del río (estribos, espigones) o por obstrucciones dentro del cauce (pilas de puente).</translation>
+    </message>
+    <message>
+        <source>Vert./Hor. C/E</source>
+        <translation>C/E vert./hor.</translation>
+    </message>
+    <message>
+        <source>The C/E simultaneously in both planes may be caused by orifices (narrow culverts) of by a combination of structures at the bottom or surface with protuberances or obstructions (sills and spur dikes, steps and bridge piers).</source>
+        <translation>La C/E simultánea en ambos planos puede deberse a orificios (alcantarillas angostas) o a una combinación de estructuras en el fondo o en la superficie con salientes u obstrucciones (umbrales y espigones, escalones y pilas de puente).</translation>
+    </message>
+    <message>
+        <source>Model Problem</source>
+        <translation>Problema tipo</translation>
+    </message>
+    <message>
+        <source>Once identified the dominant phenomenon, the calculation of the maximum scour depth is performed by assimilating the analyzed problem to a model problem, for which one or more formulae are available to estimate that depth.</source>
+        <translation>Una vez identificado el fenómeno dominante, la profundidad máxima de erosión se calcula asimilando el problema analizado a un problema tipo, para el cual se dispone de una o más fórmulas que estiman esa profundidad.</translation>
+    </message>
+    <message>
+        <source>Problem of the confined vortex (PCV)</source>
+        <translation>Problema del vórtice confinado (PVC)</translation>
+    </message>
+    <message>
+        <source>Problem of the step (PSt)</source>
+        <translation>Problema del escalón (PEn)</translation>
+    </message>
+    <message>
+        <source>Problem of the plunging jet (PPJ)</source>
+        <translation>Problema del chorro en caída (PCZ)</translation>
+    </message>
+    <message>
+        <source>Problem of the wide culvert (PWC)</source>
+        <translation>Problema de la alcantarilla ancha (PAC)</translation>
+    </message>
+    <message>
+        <source>Problem of the spur dike/abutment (PDA)</source>
+        <translation>Problema del espigón/estribo (PEs)</translation>
+    </message>
+    <message>
+        <source>Problem of the protected spur dike/abutment (PPA)</source>
+        <translation>Problema del espigón/estribo protegido (PEP)</translation>
+    </message>
+    <message>
+        <source>Problem of the bridge pier (PBP)</source>
+        <translation>Problema de la pila de puente (PPi)</translation>
+    </message>
+    <message>
+        <source>Problem of the narrow culvert (PNC)</source>
+        <translation>Problema de la alcantarilla angosta (PAG)</translation>
+    </message>
+    <message>
+        <source>The eight model problems considered are the following :</source>
+        <translation>Los ocho problemas tipo considerados son los siguientes:</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Problem of the confined vortex (vertical cut view)</source>
+        <translation>Problema del vórtice confinado (corte vertical)</translation>
+    </message>
+    <message>
+        <source>Problem of the step (vertical cut view)</source>
+        <translation>Problema del escalón (corte vertical)</translation>
+    </message>
+    <message>
+        <source>Problem of the plunging jet (vertical cut view)</source>
+        <translation>Problema del chorro en caída (corte vertical)</translation>
+    </message>
+    <message>
+        <source>Problem of the wide culvert (vertical cut view)</source>
+        <translation>Problema de la alcantarilla ancha (corte vertical)</translation>
+    </message>
+    <message>
+        <source>Problem of the spur dike/abutment (plan view)</source>
+        <translation>Problema del espigón/estribo (vista en planta)</translation>
+    </message>
+    <message>
+        <source>Problem of the protected spur dike/abutment (plan view)</source>
+        <translation>Problema del espigón/estribo protegido (vista en planta)</translation>
+    </message>
+    <message>
+        <source>Problem of the bridge pier (vertical cut view)</source>
+        <translation>Problema de la pila de puente (corte vertical)</translation>
+    </message>
+    <message>
+        <source>Problem of the narrow culvert (plan view)</source>
+        <translation>Problema de la alcantarilla angosta (vista en planta)</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>%1: the depth %2 m is negative, which no scour hole is: implausible, not only outside the formula&apos;s data.</source>
+        <translation>%1: la profundidad %2 m es negativa, y ninguna fosa de socavación lo es: inverosímil, no solo fuera de los datos de la fórmula.</translation>
+    </message>
+    <message>
+        <source>%1: the depth %2 m is more than %3 times the flow depth h = %4 m: implausible, not only outside the formula&apos;s data.</source>
+        <translation>%1: la profundidad %2 m es más de %3 veces el tirante h = %4 m: inverosímil, no solo fuera de los datos de la fórmula.</translation>
+    </message>
+    <message>
+        <source>The gradation d84/d50 = %1 is beyond %2: a sediment this widely graded lies outside the data of the pier formulae, whose gradation factor Kσ = %3 reduces every depth.</source>
+        <translation>La graduación d84/d50 = %1 supera %2: un sedimento tan graduado queda fuera de los datos de las fórmulas de pila, cuyo factor de graduación Kσ = %3 reduce todas las profundidades.</translation>
+    </message>
+    <message>
+        <source>Ruff and Hoffmans take the river&apos;s whole discharge Q = %1 m^3/s through one opening, not its share through each of the %2 openings: for several openings their depths are on the safe side.</source>
+        <translation>Ruff y Hoffmans toman todo el caudal del río Q = %1 m^3/s por una sola abertura, no su parte por cada una de las %2 aberturas: con varias aberturas sus profundidades quedan del lado seguro.</translation>
+    </message>
+    <message>
+        <source>Inputs never entered, their default text kept: %1.</source>
+        <translation>Datos nunca ingresados, con su texto por defecto: %1.</translation>
+    </message>
+    <message>
+        <source>Rests on inputs never entered, their default text kept: %1.</source>
+        <translation>Depende de datos nunca ingresados, con su texto por defecto: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemAbbreviation</name>
+    <message>
+        <source>PCV</source>
+        <translation>PVC</translation>
+    </message>
+    <message>
+        <source>PDA</source>
+        <translation>PEs</translation>
+    </message>
+    <message>
+        <source>PPA</source>
+        <translation>PEP</translation>
+    </message>
+    <message>
+        <source>PBP</source>
+        <translation>PPi</translation>
+    </message>
+    <message>
+        <source>PSt</source>
+        <translation>PEn</translation>
+    </message>
+    <message>
+        <source>PPJ</source>
+        <translation>PCZ</translation>
+    </message>
+    <message>
+        <source>PWC</source>
+        <translation>PAC</translation>
+    </message>
+    <message>
+        <source>PNC</source>
+        <translation>PAG</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>%1 %2 is less than %3 %4: the diameter of a coarser fraction cannot be smaller than that of a finer one.</source>
+        <translation>%1 %2 es menor que %3 %4: el diámetro de una fracción más gruesa no puede ser menor que el de una más fina.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not less than the river&apos;s %3 %4: the structure would close the whole river.</source>
+        <translation>%1 %2 no es menor que %3 %4 del río: la estructura cerraría todo el río.</translation>
+    </message>
+    <message>
+        <source>%1 %2: at least %3, %4</source>
+        <translation>%1 %2: al menos %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: at most %3, %4</source>
+        <translation>%1 %2: como máximo %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: less than %3, %4</source>
+        <translation>%1 %2: menos que %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: more than %3, %4</source>
+        <translation>%1 %2: más que %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 is not a number here: type a decimal point, as in %2.</source>
+        <translation>%1 no es un número aquí: escriba un punto decimal, como en %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number.</source>
+        <translation>%1 %2 no es un número entero.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>implausible</source>
+        <translation>inverosímil</translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Structure: %1</source>
+        <translation>Estructura: %1</translation>
+    </message>
+    <message>
+        <source>Engineer: %1</source>
+        <translation>Ingeniero: %1</translation>
+    </message>
+    <message>
+        <source>Checker: %1</source>
+        <translation>Revisor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>The file %1 could not be saved: %2</source>
+        <translation>No se pudo guardar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>falló la escritura</translation>
+    </message>
+</context>
+<context>
+    <name>StudyTab</name>
+    <message>
+        <source>Input</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Distribución</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Muestras</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source> after %1 of %2 samples</source>
+        <translation> tras %1 de %2 muestras</translation>
+    </message>
+    <message>
+        <source>Monte Carlo of %1 samples in %2.</source>
+        <translation>Monte Carlo de %1 muestras en %2.</translation>
+    </message>
+    <message>
+        <source>Depth of %1, %2 samples</source>
+        <translation>Profundidad de %1, %2 muestras</translation>
+    </message>
+    <message>
+        <source>Scour depth [m]</source>
+        <translation>Profundidad de erosión [m]</translation>
+    </message>
+    <message>
+        <source>Calculation: %1</source>
+        <translation>Cálculo: %1</translation>
+    </message>
+    <message>
+        <source>Monte Carlo</source>
+        <translation>Monte Carlo</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>desde</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>pasos</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 values in %2.</source>
+        <translation>Barrido de %1 valores en %2.</translation>
+    </message>
+    <message>
+        <source>Scour depth against %1</source>
+        <translation>Profundidad de erosión según %1</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Value of the calculation: %1</source>
+        <translation>Valor del cálculo: %1</translation>
+    </message>
+    <message>
+        <source>Sweep</source>
+        <translation>Barrido</translation>
+    </message>
+    <message>
+        <source>Each input varied by ±</source>
+        <translation>Cada dato variado en ±</translation>
+    </message>
+    <message>
+        <source>Tornado of %1 inputs in %2.</source>
+        <translation>Tornado de %1 datos en %2.</translation>
+    </message>
+    <message>
+        <source>Change of the depth of %1 with each input ±%2</source>
+        <translation>Cambio de la profundidad de %1 con cada dato ±%2</translation>
+    </message>
+    <message>
+        <source>The calculation itself stops: %1</source>
+        <translation>El cálculo mismo se detiene: %1</translation>
+    </message>
+    <message>
+        <source>Change in depth [m]</source>
+        <translation>Cambio de profundidad [m]</translation>
+    </message>
+    <message>
+        <source>No input changes the depth of %1</source>
+        <translation>Ningún dato cambia la profundidad de %1</translation>
+    </message>
+    <message>
+        <source>Tornado</source>
+        <translation>Tornado</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>OSKA - TALDOR - PALUX S.A.</source>
+        <translation>OSKA - TALDOR - PALUX S.A.</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>New|Create a new file</source>
+        <translation>Nuevo|Crear un archivo nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Open|Open a file</source>
+        <translation>Abrir|Abrir un archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>Salir|Salir de la aplicación</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>About|Program name, version and maker</source>
+        <translation>Acerca de|Nombre, versión y autor del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascada</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Cascada</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Horizontally</source>
+        <translation>Mosaico &amp;horizontal</translation>
+    </message>
+    <message>
+        <source>Tile Horizontally</source>
+        <translation>Mosaico horizontal</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Vertically</source>
+        <translation>Mosaico &amp;vertical</translation>
+    </message>
+    <message>
+        <source>Tile Vertically</source>
+        <translation>Mosaico vertical</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Descripción</translation>
+    </message>
+    <message>
+        <source>Description|Description of the calculation methodology</source>
+        <translation>Descripción|Descripción de la metodología de cálculo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Comandos de archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Language|The language of the program&apos;s windows</source>
+        <translation>Idioma|El idioma de las ventanas del programa</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>The language cannot be changed: %1</source>
+        <translation>No se puede cambiar el idioma: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a taldor case: it is far too large for one.</source>
+        <translation>El archivo %1 no es un caso de taldor: es demasiado grande para serlo.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: %2</source>
+        <translation>No se puede abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a taldor case: %2</source>
+        <translation>El archivo %1 no es un caso de taldor: %2</translation>
+    </message>
+    <message>
+        <source>%1 - library %2</source>
+        <translation>%1 - biblioteca %2</translation>
+    </message>
+    <message>
+        <source>%1 - library %2 (read-only)</source>
+        <translation>%1 - biblioteca %2 (solo lectura)</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: its value &quot;%2&quot; for the box &quot;%3&quot; is refused. %4</source>
+        <translation>El archivo %1 no se puede abrir: su valor &quot;%2&quot; para la casilla &quot;%3&quot; no se acepta. %4</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbrir</name>
+    <message>
+        <source>The name cannot be changed: %1</source>
+        <translation>No se puede cambiar el nombre: %1</translation>
+    </message>
+    <message>
+        <source>Open calculations</source>
+        <translation>frmAbrir</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>No library of calculations is in use.</source>
+        <translation>No hay ninguna biblioteca de cálculos en uso.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be read: %2</source>
+        <translation>No se puede leer la biblioteca %1: %2</translation>
+    </message>
+    <message>
+        <source>The calculation &quot;%1&quot; cannot be opened: %2</source>
+        <translation>No se puede abrir el cálculo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Delete the calculation &quot;%1&quot; from the library?</source>
+        <translation>¿Borrar el cálculo &quot;%1&quot; de la biblioteca?</translation>
+    </message>
+    <message>
+        <source>Delete the %1 selected calculations from the library?</source>
+        <translation>¿Borrar de la biblioteca los %1 cálculos seleccionados?</translation>
+    </message>
+    <message>
+        <source>The calculations cannot be deleted: %1</source>
+        <translation>No se pueden borrar los cálculos: %1</translation>
+    </message>
+    <message>
+        <source>Library: %1</source>
+        <translation>Biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>Library: %1 (read-only)</source>
+        <translation>Biblioteca: %1 (solo lectura)</translation>
+    </message>
+    <message>
+        <source>Search the names and observations</source>
+        <translation>Buscar en los nombres y las observaciones</translation>
+    </message>
+    <message>
+        <source>Saved by:</source>
+        <translation>Guardado por:</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmIntro</name>
+    <message>
+        <source>OSKA - TALDOR - PALUX S.A.</source>
+        <translation>OSKA - TALDOR - PALUX S.A.</translation>
+    </message>
+    <message>
+        <source>PALUX Consulting Information System</source>
+        <translation>Sistema de Información de Consultoría PALUX</translation>
+    </message>
+    <message>
+        <source>Module to calculate Local Scour due to Hydraulic Structures in Water Currents</source>
+        <translation>Módulo de cálculo de la erosión local debida a estructuras hidráulicas en corrientes de agua</translation>
+    </message>
+    <message>
+        <source>Version %1-e</source>
+        <translation>Versión %1-e</translation>
+    </message>
+    <message>
+        <source>Year 2004</source>
+        <translation>Año 2004</translation>
+    </message>
+    <message>
+        <source>PALUX S.A. is a firm which specializes in execution of Projects and Works for Erosion Control and Environment Restoration</source>
+        <translation>PALUX S.A. es una empresa especializada en la ejecución de proyectos y obras de control de erosión y restauración ambiental</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmObservaciones</name>
+    <message>
+        <source>&amp;Project:</source>
+        <translation>&amp;Proyecto:</translation>
+    </message>
+    <message>
+        <source>&amp;Structure:</source>
+        <translation>&amp;Estructura:</translation>
+    </message>
+    <message>
+        <source>&amp;Engineer:</source>
+        <translation>&amp;Ingeniero:</translation>
+    </message>
+    <message>
+        <source>C&amp;hecker:</source>
+        <translation>Re&amp;visor:</translation>
+    </message>
+    <message>
+        <source>&amp;Observations:</source>
+        <translation>&amp;Observaciones:</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmProbDesc</name>
+    <message>
+        <source>Description of the calculation methodology</source>
+        <translation>Descripción de la metodología de cálculo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Comandos de archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>New|Create a new file</source>
+        <translation>Nuevo|Crear un archivo nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Open|Open a file</source>
+        <translation>Abrir|Abrir un archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close|Close this window</source>
+        <translation>Cerrar|Cerrar esta ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>Salir|Salir de la aplicación</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Ventana</translation>
+    </message>
+    <message>
+        <source>Window related commands</source>
+        <translation>Comandos de ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmProbTipo</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Comandos de archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Ventana</translation>
+    </message>
+    <message>
+        <source>Window related commands</source>
+        <translation>Comandos de ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmReporte</name>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPages</name>
+    <message>
+        <source>Dominant phenomenon</source>
+        <translation>Fenómeno dominante</translation>
+    </message>
+    <message>
+        <source>vertical contraction/expansion</source>
+        <translation>contracción/expansión vertical</translation>
+    </message>
+    <message>
+        <source>horizontal contraction/expansion</source>
+        <translation>contracción/expansión horizontal</translation>
+    </message>
+    <message>
+        <source>vertical and horizontal contraction/expansion</source>
+        <translation>contracción/expansión vertical y horizontal</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>Obstáculo</translation>
+    </message>
+    <message>
+        <source>at the bottom</source>
+        <translation>en el fondo</translation>
+    </message>
+    <message>
+        <source>at the surface</source>
+        <translation>en la superficie</translation>
+    </message>
+    <message>
+        <source>on margin</source>
+        <translation>en la margen</translation>
+    </message>
+    <message>
+        <source>interior</source>
+        <translation>interior</translation>
+    </message>
+    <message>
+        <source>on surface and margin</source>
+        <translation>en la superficie y en la margen</translation>
+    </message>
+    <message>
+        <source>on bottom and margin</source>
+        <translation>en el fondo y en la margen</translation>
+    </message>
+    <message>
+        <source>Jet</source>
+        <translation>Chorro</translation>
+    </message>
+    <message>
+        <source>impacts on free surface</source>
+        <translation>incide sobre la superficie libre</translation>
+    </message>
+    <message>
+        <source>slides on step</source>
+        <translation>desliza sobre el escalón</translation>
+    </message>
+    <message>
+        <source> — used by %1</source>
+        <translation> — la usan %1</translation>
+    </message>
+    <message>
+        <source>Unit %1; accepts %2</source>
+        <translation>Unidad %1; acepta %2</translation>
+    </message>
+    <message>
+        <source>Global Data</source>
+        <translation>Datos globales</translation>
+    </message>
+    <message>
+        <source>Local Data</source>
+        <translation>Datos locales</translation>
+    </message>
+    <message>
+        <source>Type of obstacle</source>
+        <translation>Tipo de obstáculo</translation>
+    </message>
+    <message>
+        <source>Structure Data</source>
+        <translation>Datos de la estructura</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Complementary Data</source>
+        <translation>Datos complementarios</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>%1 (%2 or %3)</source>
+        <translation>%1 (%2 o %3)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Active formulae</source>
+        <translation>Fórmulas activas</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Graphic</source>
+        <translation>Gráfico</translation>
+    </message>
+</context>
+<context>
+    <name>taldor::app::CaseListModel</name>
+    <message>
+        <source>damaged</source>
+        <translation>dañado</translation>
+    </message>
+    <message>
+        <source>Cannot be opened: %1</source>
+        <translation>No se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Model problem</source>
+        <translation>Problema tipo</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Depth %1 [m]</source>
+        <translation>Profundidad %1 [m]</translation>
+    </message>
+    <message>
+        <source>Saved on %1</source>
+        <translation>Guardado el %1</translation>
+    </message>
+    <message>
+        <source>Saved by %1 on %2</source>
+        <translation>Guardado por %1 el %2</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Guardado por</translation>
+    </message>
+    <message>
+        <source>%1 [m]</source>
+        <translation>%1 [m]</translation>
+    </message>
+</context>
+<context>
+    <name>taldor::output::ResultsPageView</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Limiting slopes for mechanical stability</source>
+        <translation>Pendientes límite para la estabilidad mecánica</translation>
+    </message>
+    <message>
+        <source>Study…</source>
+        <translation>Estudio…</translation>
+    </message>
+    <message>
+        <source>Sweep, tornado and Monte Carlo studies of the depths</source>
+        <translation>Estudios de barrido, tornado y Monte Carlo de las profundidades</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Guardar como CSV…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Validación</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Dictamen</translation>
+    </message>
+    <message>
+        <source>validation only</source>
+        <translation>solo validación</translation>
+    </message>
+    <message>
+        <source>outside both</source>
+        <translation>fuera de ambos</translation>
+    </message>
+    <message>
+        <source>%1, %2 x above %3</source>
+        <translation>%1, %2 x por encima de %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 x below %3</source>
+        <translation>%1, %2 x por debajo de %3</translation>
+    </message>
+    <message>
+        <source>%1, below %2</source>
+        <translation>%1, por debajo de %2</translation>
+    </message>
+    <message>
+        <source>%1: the sheet prints %2, read as %3.</source>
+        <translation>%1: la hoja imprime %2, leído como %3.</translation>
+    </message>
+    <message>
+        <source>Data ranges of the formulae: %1 value(s) outside the calibration range, marked beside the depths.</source>
+        <translation>Rangos de datos de las fórmulas: %1 valor(es) fuera del rango de calibración, marcados junto a las profundidades.</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>taldor::output::ScourChart</name>
+    <message>
+        <source>Logarithmic time axis</source>
+        <translation>Eje de tiempo logarítmico</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Vista inicial</translation>
+    </message>
+    <message>
+        <source>Shows the whole of every curve again after a zoom</source>
+        <translation>Muestra de nuevo todas las curvas enteras después de un zoom</translation>
+    </message>
+    <message>
+        <source>Save image…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Guardar datos…</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Guardar datos</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Instantaneous scour depth</source>
+        <translation>Profundidad de erosión instantánea</translation>
+    </message>
+</context>
+<context>
+    <name>taldor::output::ScourPlot</name>
+    <message>
+        <source>Instantaneous scour depth</source>
+        <translation>Profundidad de erosión instantánea</translation>
+    </message>
+    <message>
+        <source>Time (hrs)</source>
+        <translation>Tiempo (h)</translation>
+    </message>
+    <message>
+        <source>Maximum scour depth (m)</source>
+        <translation>Erosión máxima (m)</translation>
+    </message>
+</context>
+<context>
+    <name>taldor::output::StudyDialog</name>
+    <message>
+        <source>Study of the depths</source>
+        <translation>Estudio de las profundidades</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save table…</source>
+        <translation>Guardar tabla…</translation>
+    </message>
+    <message>
+        <source>Save image…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>En ejecución…</translation>
+    </message>
+    <message>
+        <source>Cancelled%1; nothing is shown.</source>
+        <translation>Cancelado%1; no se muestra nada.</translation>
+    </message>
+    <message>
+        <source>Save table</source>
+        <translation>Guardar tabla</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>taldor::output::TfrmObservaciones</name>
+    <message>
+        <source>Write Observations</source>
+        <translation>Escribir observaciones</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>taldor::reference::PickerDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>taldor::reference::RangeSheet</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
 </TS>
