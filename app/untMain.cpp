@@ -20,6 +20,7 @@
 #include "app/untIntro.h"
 #include "app/untPict.h"
 #include "app/untProbDesc.h"
+#include "bridge/CrossingWindow.h"
 #include "casefile/CaseFile.h"
 #include "library/CaseLibrary.h"
 #include "ui/Modal.h"
@@ -123,6 +124,10 @@ void TMainForm::createActions() {
         makeAction("FileNew1", QStringLiteral("&New"), QStringLiteral("New|Create a new file"),
                    QStringLiteral(":/icons/new.svg"), &TMainForm::mmiFileNewClick);
     FileNew1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    FileNewCrossing1 =
+        makeAction("FileNewCrossing1", tr("New &bridge crossing"),
+                   tr("New bridge crossing|Total scour at the piers and abutments of a bridge"),
+                   QString(), &TMainForm::mmiFileNewCrossingClick);
     FileOpen1 = makeAction("FileOpen1", QStringLiteral("&Open"), QStringLiteral("Open|Open a file"),
                            QStringLiteral(":/icons/open.svg"), &TMainForm::FileOpen1Execute);
     FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -156,6 +161,7 @@ void TMainForm::createMenus() {
     file->setObjectName(QStringLiteral("mmiFile"));
     taldor::app::ApplyHint(file->menuAction(), QStringLiteral("File related commands"));
     file->addAction(FileNew1);
+    file->addAction(FileNewCrossing1);
     file->addAction(FileOpen1);
     file->addSeparator();
     file->addAction(FileExit1);
@@ -252,6 +258,10 @@ void TMainForm::helpDescription() {
 
 void TMainForm::mmiFileNewClick() {
     addChild(new TfrmProbTipo(this), kCalculationFlags);
+}
+
+void TMainForm::mmiFileNewCrossingClick() {
+    addChild(new taldor::bridge::CrossingWindow(this), kCalculationFlags);
 }
 
 void TMainForm::FileOpen1Execute() {
