@@ -22,6 +22,7 @@
 #include "app/untProbDesc.h"
 #include "bridge/CrossingWindow.h"
 #include "casefile/CaseFile.h"
+#include "casefile/CrossingFile.h"
 #include "library/CaseLibrary.h"
 #include "ui/Modal.h"
 #include "wizard/untProbTipo.h"
@@ -261,7 +262,7 @@ void TMainForm::mmiFileNewClick() {
 }
 
 void TMainForm::mmiFileNewCrossingClick() {
-    addChild(new taldor::bridge::CrossingWindow(this), kCalculationFlags);
+    addChild(new CrossingWindow(this, this), kCalculationFlags);
 }
 
 void TMainForm::FileOpen1Execute() {
@@ -304,6 +305,23 @@ void TMainForm::openCaseFile(const QString& path) {
         return;
     }
     const std::string text = file.readAll().toStdString();
+    // A bridge crossing's file opens in a crossing window.
+    taldor::casefile::Json json;
+    if (!taldor::casefile::ParseJsonText(text, json) && taldor::casefile::IsCrossing(json)) {
+        taldor::crossing::BridgeCrossing crossing;
+        if (const auto problem = taldor::casefile::ReadCrossing(json, crossing)) {
+            const QString message = problem->code == "newer_format"
+                                        ? tr("The file %1 cannot be opened: %2")
+                                        : tr("The file %1 is not a taldor crossing: %2");
+            taldor::ui::Information(this,
+                                    message.arg(shown, QString::fromStdString(problem->message)));
+            return;
+        }
+        auto* window = new CrossingWindow(this, this);
+        addChild(window, kCalculationFlags);
+        window->loadCrossing(crossing);
+        return;
+    }
     taldor::casefile::CaseInput c;
     if (const auto problem = taldor::casefile::ReadCaseText(text, c)) {
         // A case written by a newer version of the program is a case all the same.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -18,13 +19,15 @@
 #include <QVBoxLayout>
 
 #include "bridge/CrossingDrawingView.h"
+#include "casefile/CrossingFile.h"
 #include "output/ChartImage.h"
 #include "ui/Modal.h"
-
-namespace taldor::bridge {
+#include "ui/SaveFile.h"
 
 namespace {
 
+using taldor::bridge::CrossingDrawingView;
+using taldor::bridge::PaintCrossingDrawing;
 using taldor::crossing::CellKind;
 using taldor::crossing::CrossingForm;
 using taldor::crossing::FormColumn;
@@ -97,7 +100,8 @@ const char* TableName(FormTable table) {
 
 }  // namespace
 
-CrossingWindow::CrossingWindow(QWidget* parent) : QWidget(parent) {
+CrossingWindow::CrossingWindow(taldor::ui::FrameServices* frame, QWidget* parent)
+    : QWidget(parent), m_frame(frame) {
     setObjectName(QStringLiteral("frmCrossing"));
     setWindowTitle(tr("Bridge crossing"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -119,7 +123,17 @@ CrossingWindow::CrossingWindow(QWidget* parent) : QWidget(parent) {
     m_calculation->setObjectName(QStringLiteral("btnCalculation"));
     connect(m_calculation, &QPushButton::clicked, this, &CrossingWindow::btnCalculationClick);
 
+    auto* exportButton = new QPushButton(tr("Export…"), this);
+    exportButton->setObjectName(QStringLiteral("btnExport"));
+    connect(exportButton, &QPushButton::clicked, this, &CrossingWindow::btnExportClick);
+    auto* importButton = new QPushButton(tr("Import…"), this);
+    importButton->setObjectName(QStringLiteral("btnImport"));
+    importButton->setEnabled(m_frame != nullptr);
+    connect(importButton, &QPushButton::clicked, this, &CrossingWindow::btnImportClick);
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(importButton);
+    buttons->addWidget(exportButton);
     buttons->addStretch();
     buttons->addWidget(m_calculation);
     auto* layout = new QVBoxLayout(this);
@@ -462,8 +476,8 @@ void CrossingWindow::btnCalculationClick() {
         if (const auto cell = taldor::crossing::CellOfRefusal(m_form, first)) focusCell(*cell);
         QString more;
         if (reading.refusals.size() > 1) {
-            more = tr("%n more input(s) to correct.", nullptr,
-                      static_cast<int>(reading.refusals.size() - 1));
+            more =
+                tr("Inputs still to correct after this one: %1").arg(reading.refusals.size() - 1);
         }
         taldor::ui::Information(this, Q(first.message), more);
         return;
@@ -535,6 +549,58 @@ void CrossingWindow::showEventResults(int event) {
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
 }
 
+void CrossingWindow::loadCrossing(const taldor::crossing::BridgeCrossing& crossing) {
+    setForm(taldor::crossing::FormOfCrossing(crossing));
+    if (!crossing.name.empty()) {
+        setWindowTitle(tr("Bridge crossing - %1").arg(Q(crossing.name)));
+    }
+}
+
+void CrossingWindow::btnExportClick() {
+    QFileDialog dialog(this, tr("Export bridge crossing"));
+    dialog.setObjectName(QStringLiteral("dlgCrossingFile"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr("taldor crossings (*.crossing.json)"));
+    dialog.setDefaultSuffix(QStringLiteral("crossing.json"));
+    const std::string name = m_form.crossing.empty() ? std::string() : m_form.crossing.front();
+    dialog.selectFile((name.empty() ? QStringLiteral("crossing") : Q(name)) +
+                      QStringLiteral(".crossing.json"));
+    if (taldor::ui::ExecDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    exportTo(dialog.selectedFiles().constFirst());
+}
+
+bool CrossingWindow::exportTo(const QString& path) {
+    const taldor::crossing::FormReading reading = taldor::crossing::ReadForm(m_form);
+    if (!reading.refusals.empty()) {
+        const taldor::crossing::Refusal& first = reading.refusals.front();
+        if (first.code == "not_a_number" || first.code == "unknown_choice") {
+            if (const auto cell = taldor::crossing::CellOfRefusal(m_form, first)) focusCell(*cell);
+            taldor::ui::Information(this, Q(first.message));
+            return false;
+        }
+    }
+    const QByteArray line =
+        QByteArray::fromStdString(taldor::casefile::CrossingJson(reading.crossing).dump()) + '\n';
+    return taldor::ui::SaveFile(this, path, line);
+}
+
+void CrossingWindow::btnImportClick() {
+    QFileDialog dialog(this, tr("Import"));
+    dialog.setObjectName(QStringLiteral("dlgCrossingFile"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({tr("taldor crossings (*.crossing.json)"),
+                           tr("taldor cases (*.taldor.json)"), tr("All files (*)")});
+    if (taldor::ui::ExecDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    if (m_frame) m_frame->openCaseFile(dialog.selectedFiles().constFirst());
+}
+
 bool CrossingWindow::writeDrawing(const QString& path) {
     const taldor::crossing::CrossingDrawing drawing = m_drawing->drawing();
     const int event = m_drawing->event();
@@ -550,5 +616,3 @@ void CrossingWindow::saveDrawing() {
     const QString path = taldor::output::AskChartImageName(this, QStringLiteral("crossing.png"));
     if (!path.isEmpty()) writeDrawing(path);
 }
-
-}  // namespace taldor::bridge

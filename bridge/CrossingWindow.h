@@ -10,6 +10,7 @@
 #include "compute/crossing/CrossingDrawing.h"
 #include "compute/crossing/CrossingEvaluation.h"
 #include "compute/crossing/CrossingForm.h"
+#include "ui/FrameServices.h"
 
 class QComboBox;
 class QLabel;
@@ -19,13 +20,14 @@ class QTabWidget;
 class QTableWidget;
 
 namespace taldor::bridge {
-
 class CrossingDrawingView;
+}  // namespace taldor::bridge
 
 class CrossingWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CrossingWindow(QWidget* parent = nullptr);
+    // `frame` opens imported files; it may be null (no Import then).
+    explicit CrossingWindow(taldor::ui::FrameServices* frame = nullptr, QWidget* parent = nullptr);
 
     // Shows a crossing's texts, as typed, with no results.
     void setForm(const taldor::crossing::CrossingForm& form);
@@ -36,11 +38,21 @@ public:
     // "Calculation": reads the inputs; a refusal is said, naming the element and the input, and
     // its cell takes the focus; otherwise the Results and Drawing tabs show the evaluation.
     void btnCalculationClick();
+    // Shows a crossing read from a file or the library, as if typed, with no results.
+    void loadCrossing(const taldor::crossing::BridgeCrossing& crossing);
+    // "Export…": asks for a file and writes the crossing's file (casefile/CrossingFile) whole
+    // or not at all. A text that is not a number or not a choice is refused first, as for a
+    // Calculation, since the file holds numbers; values still missing are left out.
+    void btnExportClick();
+    bool exportTo(const QString& path);
+    // "Import…": asks for a case or crossing file and opens it through the frame.
+    void btnImportClick();
+
     // Writes the drawing shown as PNG or SVG (by the name's suffix); whether it was written.
     bool writeDrawing(const QString& path);
 
     QTabWidget* tabs() const { return m_tabs; }
-    CrossingDrawingView* drawingView() const { return m_drawing; }
+    taldor::bridge::CrossingDrawingView* drawingView() const { return m_drawing; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +76,7 @@ private:
     void saveDrawing();
     void focusCell(const taldor::crossing::FormCell& cell);
 
+    taldor::ui::FrameServices* m_frame = nullptr;
     taldor::crossing::CrossingForm m_form;
     taldor::crossing::BridgeCrossing m_crossing;
     std::optional<taldor::crossing::CrossingResult> m_result;
@@ -85,8 +98,6 @@ private:
     QLabel* m_warnings = nullptr;
     QLabel* m_governing = nullptr;
     QComboBox* m_drawingEvent = nullptr;
-    CrossingDrawingView* m_drawing = nullptr;
+    taldor::bridge::CrossingDrawingView* m_drawing = nullptr;
     QPushButton* m_calculation = nullptr;
 };
-
-}  // namespace taldor::bridge

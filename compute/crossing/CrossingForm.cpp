@@ -180,13 +180,14 @@ public:
         const std::string who = PlaceWords(m_crossing, m_place, m_index, m_event);
         if (HasDecimalComma(t)) {
             refuse("not_a_number", key,
-                   Arg(translate(kContext,
+                   Arg(translate("CrossingForm",
                                  "%1: \"%2\" is not a number (\"%3\"); the decimal separator "
                                  "is \".\"."),
                        {who, key, t}));
         } else {
             refuse("not_a_number", key,
-                   Arg(translate(kContext, "%1: \"%2\" is not a number (\"%3\")."), {who, key, t}));
+                   Arg(translate("CrossingForm", "%1: \"%2\" is not a number (\"%3\")."),
+                       {who, key, t}));
         }
         return std::nullopt;
     }
@@ -196,7 +197,7 @@ public:
         if (t.empty()) return fallback;
         if (const std::optional<E> e = fromKey(t)) return *e;
         refuse("unknown_choice", key,
-               Arg(translate(kContext, "%1: \"%2\" cannot be \"%3\"; it is one of %4."),
+               Arg(translate("CrossingForm", "%1: \"%2\" cannot be \"%3\"; it is one of %4."),
                    {PlaceWords(m_crossing, m_place, m_index, m_event), key, t, Choices(key)}));
         return fallback;
     }
@@ -205,9 +206,10 @@ public:
         if (t.empty()) return fallback;
         if (t == "yes") return true;
         if (t == "no") return false;
-        refuse("unknown_choice", key,
-               Arg(translate(kContext, "%1: \"%2\" cannot be \"%3\"; it is \"yes\" or \"no\"."),
-                   {PlaceWords(m_crossing, m_place, m_index, m_event), key, t}));
+        refuse(
+            "unknown_choice", key,
+            Arg(translate("CrossingForm", "%1: \"%2\" cannot be \"%3\"; it is \"yes\" or \"no\"."),
+                {PlaceWords(m_crossing, m_place, m_index, m_event), key, t}));
         return fallback;
     }
 
@@ -292,7 +294,7 @@ void TotalCells(const ElementTotal& t, std::vector<std::string>& cells) {
 }
 
 std::string UnderminedFlag(const ElementTotal& t) {
-    if (t.undermined && *t.undermined) return translate(kContext, "UNDERMINED");
+    if (t.undermined && *t.undermined) return translate("CrossingForm", "UNDERMINED");
     return {};
 }
 
@@ -670,14 +672,14 @@ std::optional<FormCell> CellOfRefusal(const CrossingForm& form, const Refusal& r
 }
 
 std::vector<std::string> ResultHeadings() {
-    return {translate(kContext, "Element"),
-            translate(kContext, "Local scour ys (m)"),
-            translate(kContext, "Total scour (m)"),
-            translate(kContext, "Scour elevation (m)"),
-            translate(kContext, "Foundation margin (m)"),
-            translate(kContext, "Factors"),
-            translate(kContext, "Flags"),
-            translate(kContext, "Notes")};
+    return {translate("CrossingForm", "Element"),
+            translate("CrossingForm", "Local scour ys (m)"),
+            translate("CrossingForm", "Total scour (m)"),
+            translate("CrossingForm", "Scour elevation (m)"),
+            translate("CrossingForm", "Foundation margin (m)"),
+            translate("CrossingForm", "Factors"),
+            translate("CrossingForm", "Flags"),
+            translate("CrossingForm", "Notes")};
 }
 
 std::vector<EventTable> ResultTables(const CrossingResult& result) {
@@ -687,17 +689,17 @@ std::vector<EventTable> ResultTables(const CrossingResult& result) {
         t.name = e.name;
         if (const std::optional<ContractionResult>& k = e.contraction) {
             const std::string regime = k->regime == Regime::LiveBed
-                                           ? translate(kContext, "live bed")
-                                           : translate(kContext, "clear water");
+                                           ? translate("CrossingForm", "live bed")
+                                           : translate("CrossingForm", "clear water");
             std::vector<std::string> parts;
             Add(parts, "V1", k->V1);
             Add(parts, "Vc", k->Vc);
             Add(parts, "V*", k->Vstar);
             Add(parts, "k1", k->k1);
-            t.contraction.push_back(Arg(translate(kContext, "Contraction scour (%1): %2"),
+            t.contraction.push_back(Arg(translate("CrossingForm", "Contraction scour (%1): %2"),
                                         {regime, JoinedParts(parts)}));
-            t.contraction.push_back(
-                Arg(translate(kContext, "y2 = %1 m, ys = %2 m"), {Metres(k->y2), Metres(k->ys)}));
+            t.contraction.push_back(Arg(translate("CrossingForm", "y2 = %1 m, ys = %2 m"),
+                                        {Metres(k->y2), Metres(k->ys)}));
             for (const Note& n : k->notes) t.contraction.push_back(NoteText(n));
         }
         for (const Note& n : e.notes) t.contraction.push_back(NoteText(n));
@@ -705,7 +707,7 @@ std::vector<EventTable> ResultTables(const CrossingResult& result) {
         for (std::size_t i = 0; i < e.piers.size(); ++i) {
             const PierResult& p = e.piers[i];
             ResultLine line;
-            line.cells.push_back(Arg(translate(kContext, "Pier %1"), {p.name}));
+            line.cells.push_back(Arg(translate("CrossingForm", "Pier %1"), {p.name}));
             line.cells.push_back(Metres(p.local.ys));
             TotalCells(p.total, line.cells);
             std::vector<std::string> factors;
@@ -717,7 +719,7 @@ std::vector<EventTable> ResultTables(const CrossingResult& result) {
             line.cells.push_back(JoinedParts(factors));
             std::string flags;
             if (p.local.cap != PierCap::None) {
-                flags = Arg(translate(kContext, "cap %1"), {PierCapKey(p.local.cap)});
+                flags = Arg(translate("CrossingForm", "cap %1"), {PierCapKey(p.local.cap)});
             }
             flags = WithFlag(flags, UnderminedFlag(p.total));
             line.cells.push_back(flags);
@@ -730,7 +732,7 @@ std::vector<EventTable> ResultTables(const CrossingResult& result) {
         for (std::size_t i = 0; i < e.abutments.size(); ++i) {
             const AbutmentResult& a = e.abutments[i];
             ResultLine line;
-            line.cells.push_back(Arg(translate(kContext, "Abutment %1"), {a.name}));
+            line.cells.push_back(Arg(translate("CrossingForm", "Abutment %1"), {a.name}));
             line.cells.push_back(Metres(a.local.ys));
             TotalCells(a.total, line.cells);
             std::vector<std::string> factors;
@@ -757,15 +759,15 @@ std::vector<EventTable> ResultTables(const CrossingResult& result) {
 std::vector<std::string> GoverningLines(const CrossingResult& result) {
     std::vector<std::string> lines;
     for (const Governing& g : result.governing) {
-        const std::string element = g.subject == Subject::Pier
-                                        ? Arg(translate(kContext, "Pier %1"), {g.element})
-                                        : Arg(translate(kContext, "Abutment %1"), {g.element});
+        const std::string element =
+            g.subject == Subject::Pier ? Arg(translate("CrossingForm", "Pier %1"), {g.element})
+                                       : Arg(translate("CrossingForm", "Abutment %1"), {g.element});
         if (g.event < 0 || static_cast<std::size_t>(g.event) >= result.events.size()) {
-            lines.push_back(
-                Arg(translate(kContext, "%1: no scour elevation could be computed"), {element}));
+            lines.push_back(Arg(
+                translate("CrossingForm", "%1: no scour elevation could be computed"), {element}));
             continue;
         }
-        lines.push_back(Arg(translate(kContext, "%1: governed by %2, scour elevation %3 m"),
+        lines.push_back(Arg(translate("CrossingForm", "%1: governed by %2, scour elevation %3 m"),
                             {element, result.events[static_cast<std::size_t>(g.event)].name,
                              Metres(g.scourElevation)}));
     }

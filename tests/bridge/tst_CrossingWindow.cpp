@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +29,6 @@
 #include "bridge/CrossingWindow.h"
 #include "tests/support/QtTestGuards.h"
 #include "ui/Modal.h"
-
-using taldor::bridge::CrossingWindow;
 
 namespace {
 
@@ -285,6 +286,58 @@ private Q_SLOTS:
         QVERIFY(!(approaches->item(0, 6)->flags() & Qt::ItemIsEditable));
         QVERIFY(approaches->item(0, 3)->flags() & Qt::ItemIsEditable);
         QVERIFY(!(approaches->item(0, 2)->flags() & Qt::ItemIsEditable));
+    }
+
+    // The example crossing's file opens in a crossing window, calculates as typed, exports, and
+    // its export imports into a window holding the same texts.
+    void exportedAndImportedThroughTheFrame() {
+        auto frame = std::make_unique<TMainForm>();
+        frame->show();
+        frame->openCaseFile(QStringLiteral(TALDOR_SOURCE_DIR "/examples/mill-creek.crossing.json"));
+        QList<QMdiSubWindow*> subs = frame->workspace()->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(subs.size(), 1);
+        auto* window = qobject_cast<CrossingWindow*>(subs.front()->widget());
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Bridge crossing - Mill Creek bridge"));
+        QCOMPARE(Text(Find<QTableWidget>(window, "tblApproaches"), 7, 3), QStringLiteral("5.4"));
+        window->btnCalculationClick();
+        QVERIFY(window->hasResults());
+        Find<QComboBox>(window, "cmbResultsEvent")->setCurrentIndex(1);
+        QCOMPARE(Text(Find<QTableWidget>(window, "tblResults"), 1, 4), QStringLiteral("-0.165"));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("copy.crossing.json"));
+        m_modal->onDialog = [&path](QDialog* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            if (!files) return int(QDialog::Rejected);
+            files->selectFile(path);
+            return int(QDialog::Accepted);
+        };
+        Click(window, "btnExport");
+        QVERIFY(QFile::exists(path));
+        Click(window, "btnImport");
+        subs = frame->workspace()->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(subs.size(), 2);
+        auto* copy = qobject_cast<CrossingWindow*>(subs.back()->widget());
+        QVERIFY(copy);
+        QVERIFY(copy->form().approaches == window->form().approaches);
+        QVERIFY(copy->form().piers == window->form().piers);
+        QVERIFY(copy->form().crossing == window->form().crossing);
+        QVERIFY(m_modal->messages.isEmpty());
+
+        // A crossing file that is not one is named, and nothing opens.
+        const QString bad = dir.filePath(QStringLiteral("bad.crossing.json"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"crossing": {"name": "X", "piers": [{"shape": "oval"}]}})");
+        file.close();
+        frame->openCaseFile(bad);
+        QCOMPARE(frame->workspace()->subWindowList().size(), 2);
+        QCOMPARE(m_modal->messages.size(), 1);
+        QVERIFY(m_modal->messages.front().startsWith(
+            QStringLiteral("The file %1 is not a taldor crossing: ")
+                .arg(QDir::toNativeSeparators(bad))));
+        frame.reset();
     }
 
     void frameOpensACrossingWindow() {
