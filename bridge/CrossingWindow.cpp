@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "bridge/CrossingDrawingView.h"
+#include "bridge/CrossingReport.h"
 #include "casefile/CrossingFile.h"
 #include "output/ChartImage.h"
 #include "ui/Modal.h"
@@ -261,10 +263,15 @@ QWidget* CrossingWindow::buildResultsTab() {
     m_governing->setObjectName(QStringLiteral("lblGoverning"));
     m_governing->setWordWrap(true);
 
+    auto* report = new QPushButton(tr("Report…"), page);
+    report->setObjectName(QStringLiteral("btnReport"));
+    connect(report, &QPushButton::clicked, this, &CrossingWindow::btnReportClick);
+
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Event:"), page));
     top->addWidget(m_resultsEvent);
     top->addStretch();
+    top->addWidget(report);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(m_contraction);
@@ -547,6 +554,21 @@ void CrossingWindow::showEventResults(int event) {
     QStringList warnings;
     for (const std::string& w : t.warnings) warnings << Q(w);
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
+}
+
+std::optional<taldor::CrossingReportSource> CrossingWindow::reportSource() const {
+    if (!m_result) return std::nullopt;
+    taldor::CrossingReportSource source;
+    source.crossing = m_crossing;
+    source.result = *m_result;
+    // The moment the report is made, to the minute, in the local time of the machine.
+    source.printedAt =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+    return source;
+}
+
+void CrossingWindow::btnReportClick() {
+    if (const auto source = reportSource()) taldor::bridge::ShowCrossingReport(this, *source);
 }
 
 void CrossingWindow::loadCrossing(const taldor::crossing::BridgeCrossing& crossing) {

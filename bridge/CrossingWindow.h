@@ -10,6 +10,7 @@
 #include "compute/crossing/CrossingDrawing.h"
 #include "compute/crossing/CrossingEvaluation.h"
 #include "compute/crossing/CrossingForm.h"
+#include "compute/results/CrossingReport.h"
 #include "ui/FrameServices.h"
 
 class QComboBox;
@@ -47,6 +48,11 @@ public:
     bool exportTo(const QString& path);
     // "Import…": asks for a case or crossing file and opens it through the frame.
     void btnImportClick();
+
+    // "Report…" on the Results tab: the print preview of the crossing's report.
+    void btnReportClick();
+    // The report of the last calculation (none without results).
+    std::optional<taldor::CrossingReportSource> reportSource() const;
 
     // Writes the drawing shown as PNG or SVG (by the name's suffix); whether it was written.
     bool writeDrawing(const QString& path);

@@ -686,6 +686,141 @@
     </message>
 </context>
 <context>
+    <name>CrossingReport</name>
+    <message>
+        <source>%1: station %2 m, a = %3 m, L = %4 m, %5, angle %6°, K3 = %7</source>
+        <translation>%1: estación %2 m, a = %3 m, L = %4 m, %5, ángulo %6°, K3 = %7</translation>
+    </message>
+    <message>
+        <source>, no wide-pier factor</source>
+        <translation>, sin factor de pila ancha</translation>
+    </message>
+    <message>
+        <source>, foundation %1 m</source>
+        <translation>, cimentación %1 m</translation>
+    </message>
+    <message>
+        <source>, bed %1 m</source>
+        <translation>, lecho %1 m</translation>
+    </message>
+    <message>
+        <source>, contraction scour not added</source>
+        <translation>, sin sumar la socavación por contracción</translation>
+    </message>
+    <message>
+        <source>%1: toe station %2 m, L = %3 m, %4, angle %5°, %6</source>
+        <translation>%1: estación del pie %2 m, L = %3 m, %4, ángulo %5°, %6</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>g = %1 m/s², water density %2 kg/m³, water temperature %3 °C, sediment density %4 kg/m³, D50 = %5 mm; long-term degradation %6 m.</source>
+        <translation>g = %1 m/s², densidad del agua %2 kg/m³, temperatura del agua %3 °C, densidad del sedimento %4 kg/m³, D50 = %5 mm; degradación a largo plazo %6 m.</translation>
+    </message>
+    <message>
+        <source>Section (station m, ground elevation m): %1</source>
+        <translation>Sección (estación m, cota del terreno m): %1</translation>
+    </message>
+    <message>
+        <source>Piers:</source>
+        <translation>Pilas:</translation>
+    </message>
+    <message>
+        <source>Abutments:</source>
+        <translation>Estribos:</translation>
+    </message>
+    <message>
+        <source>Event %1: water surface %2 m</source>
+        <translation>Evento %1: superficie del agua %2 m</translation>
+    </message>
+    <message>
+        <source>; contraction Q1 = %1 m³/s, W1 = %2 m, y1 = %3 m, S1 = %4, Q2 = %5 m³/s, W2 = %6 m, y0 = %7 m, regime %8</source>
+        <translation>; contracción Q1 = %1 m³/s, W1 = %2 m, y1 = %3 m, S1 = %4, Q2 = %5 m³/s, W2 = %6 m, y0 = %7 m, régimen %8</translation>
+    </message>
+    <message>
+        <source>Results of event %1</source>
+        <translation>Resultados del evento %1</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>ys (m)</source>
+        <translation>ys (m)</translation>
+    </message>
+    <message>
+        <source>Total (m)</source>
+        <translation>Total (m)</translation>
+    </message>
+    <message>
+        <source>Scour elev. (m)</source>
+        <translation>Cota socav. (m)</translation>
+    </message>
+    <message>
+        <source>Margin (m)</source>
+        <translation>Margen (m)</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Governing events</source>
+        <translation>Eventos que gobiernan</translation>
+    </message>
+    <message>
+        <source>Formulae (HEC-18, 5th edition)</source>
+        <translation>Fórmulas (HEC-18, 5.ª edición)</translation>
+    </message>
+    <message>
+        <source>Live-bed contraction scour: y2 = y1 (Q2/Q1)^(6/7) (W1/W2)^k1, k1 by V*/ω with V* = √(g y1 S1); ys = y2 − y0.</source>
+        <translation>Socavación por contracción en lecho vivo: y2 = y1 (Q2/Q1)^(6/7) (W1/W2)^k1, k1 según V*/ω con V* = √(g y1 S1); ys = y2 − y0.</translation>
+    </message>
+    <message>
+        <source>Clear-water contraction scour: y2 = [0.025 Q2² / (Dm^(2/3) W2²)]^(3/7), Dm = 1.25 D50; ys = y2 − y0.</source>
+        <translation>Socavación por contracción en agua clara: y2 = [0.025 Q2² / (Dm^(2/3) W2²)]^(3/7), Dm = 1.25 D50; ys = y2 − y0.</translation>
+    </message>
+    <message>
+        <source>Critical velocity: Vc = 6.19 y1^(1/6) D50^(1/3); live bed when V1 &gt; Vc.</source>
+        <translation>Velocidad crítica: Vc = 6.19 y1^(1/6) D50^(1/3); lecho vivo cuando V1 &gt; Vc.</translation>
+    </message>
+    <message>
+        <source>Pier scour: ys = 2.0 K1 K2 K3 Kw a (y1/a)^0.35 Fr^0.43, Fr = V1 / √(g y1), K2 = (cos θ + (L/a) sin θ)^0.65, L/a at most 12.</source>
+        <translation>Socavación en pilas: ys = 2.0 K1 K2 K3 Kw a (y1/a)^0.35 Fr^0.43, Fr = V1 / √(g y1), K2 = (cos θ + (L/a) sin θ)^0.65, L/a como máximo 12.</translation>
+    </message>
+    <message>
+        <source>Wide pier: Kw = 2.58 (y1/a)^0.34 Fr^0.65 for V1/Vc &lt; 1, 1.0 (y1/a)^0.13 Fr^0.25 otherwise, when y1/a &lt; 0.8, a/D50 &gt; 50 and Fr &lt; 1.</source>
+        <translation>Pila ancha: Kw = 2.58 (y1/a)^0.34 Fr^0.65 para V1/Vc &lt; 1, 1.0 (y1/a)^0.13 Fr^0.25 en otro caso, cuando y1/a &lt; 0.8, a/D50 &gt; 50 y Fr &lt; 1.</translation>
+    </message>
+    <message>
+        <source>Froehlich: ys = ya [2.27 K1 K2 (L&apos;/ya)^0.43 Fr^0.61 + 1], ya = Ae/L, Fr = Ve / √(g ya), Ve = Qe/Ae; K2 = (θ/90)^0.13.</source>
+        <translation>Froehlich: ys = ya [2.27 K1 K2 (L&apos;/ya)^0.43 Fr^0.61 + 1], ya = Ae/L, Fr = Ve / √(g ya), Ve = Qe/Ae; K2 = (θ/90)^0.13.</translation>
+    </message>
+    <message>
+        <source>HIRE: ys = 4 y1 (K1/0.55) K2 Fr^0.33, Fr = V1 / √(g y1).</source>
+        <translation>HIRE: ys = 4 y1 (K1/0.55) K2 Fr^0.33, Fr = V1 / √(g y1).</translation>
+    </message>
+    <message>
+        <source>Total = degradation + contraction scour + local scour; scour elevation = bed − total; margin = scour elevation − foundation.</source>
+        <translation>Total = degradación + socavación por contracción + socavación local; cota de socavación = lecho − total; margen = cota de socavación − cimentación.</translation>
+    </message>
+    <message>
+        <source>Factors and rules of each element</source>
+        <translation>Factores y reglas de cada elemento</translation>
+    </message>
+    <message>
+        <source>Bridge crossing: %1</source>
+        <translation>Cruce de puente: %1</translation>
+    </message>
+    <message>
+        <source>Drawing of event %1</source>
+        <translation>Dibujo del evento %1</translation>
+    </message>
+</context>
+<context>
     <name>CrossingWindow</name>
     <message>
         <source>Bridge crossing</source>
@@ -810,6 +945,10 @@
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>Informe…</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,16 @@ private Q_SLOTS:
                 ->text()
                 .contains(QStringLiteral("Pier P2: governed by Q500, scour elevation 85.835 m")));
 
+        // "Report…" opens the print preview of the crossing's report, through the modal seam.
+        QStringList shown;
+        m_modal->onDialog = [&shown](QDialog* dialog) {
+            shown << dialog->objectName();
+            return int(QDialog::Rejected);
+        };
+        Click(window, "btnReport");
+        QCOMPARE(shown, QStringList{QStringLiteral("dlgCrossingReport")});
+        m_modal->onDialog = nullptr;
+
         // The drawing: in Q500 the undermined pier in the warning colour, in Q100 nowhere.
         tabs->setCurrentWidget(Find<QWidget>(window, "tabDrawing"));
         auto* view = window->drawingView();
