@@ -57,7 +57,7 @@ void PaintCrossingDrawing(QPainter& painter, const QRectF& target,
     y0 = cy - (cy - y0) / z;
     y1 = cy + (y1 - cy) / z;
 
-    const QFontMetricsF fm(painter.font());
+    const QFontMetricsF fm(painter.font(), painter.device());
     const QRectF plot = target.adjusted(fm.horizontalAdvance("00000.0") + 8, fm.height() + 6, -10,
                                         -(2 * fm.height() + 10));
     const auto X = [&](double s) { return plot.left() + (s - x0) / (x1 - x0) * plot.width(); };

@@ -22,8 +22,15 @@ void PaintCrossingReportPage(QPainter& painter, const taldor::ReportLayout& layo
     if (event >= 0) {
         const taldor::crossing::CrossingDrawing drawing =
             taldor::crossing::DrawCrossing(source.crossing, source.result);
-        chart = [drawing, event](QPainter& p, const QRectF& box, const QSizeF&) {
-            PaintCrossingDrawing(p, box, drawing, event);
+        chart = [drawing, event](QPainter& p, const QRectF& box, const QSizeF& size) {
+            // Laid out in report pixels, as on a screen of the box's size, whatever the
+            // device's resolution; the text in pixels of that layout.
+            p.translate(box.topLeft());
+            p.scale(box.width() / size.width(), box.height() / size.height());
+            QFont font = taldor::output::ReportQFont(taldor::ReportFont::Text);
+            font.setPixelSize(11);
+            p.setFont(font);
+            PaintCrossingDrawing(p, QRectF(QPointF(0, 0), size), drawing, event);
         };
     }
     taldor::output::PaintReportPage(painter, layout, page, dpi, chart);

@@ -540,6 +540,8 @@ void CrossingWindow::showEventResults(int event) {
         const taldor::crossing::ResultLine& line = t.rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < static_cast<int>(line.cells.size()); ++c) {
             auto* item = new QTableWidgetItem(Q(line.cells[static_cast<std::size_t>(c)]));
+            // Long factors and notes are read whole in the tooltip.
+            item->setToolTip(item->text());
             if (c >= 1 && c <= 4) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (line.undermined) {
                 // An undermined element stands out: warning background, bold text.
