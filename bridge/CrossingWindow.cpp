@@ -23,6 +23,7 @@
 #include "bridge/CrossingReport.h"
 #include "casefile/CrossingFile.h"
 #include "output/ChartImage.h"
+#include "reference/PickerDialog.h"
 #include "ui/Modal.h"
 #include "ui/SaveFile.h"
 
@@ -204,6 +205,15 @@ QWidget* CrossingWindow::buildTableTab(FormTable table, const QString& name) {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(remove);
+    // The published table of a factor, as the calculation window's pickers show theirs.
+    if (table == FormTable::Piers || table == FormTable::Abutments) {
+        const bool piers = table == FormTable::Piers;
+        auto* pick = new QPushButton(piers ? tr("K3 table…") : tr("Shape table…"), page);
+        pick->setObjectName(piers ? QStringLiteral("btnPickK3")
+                                  : QStringLiteral("btnPickAbutmentShape"));
+        connect(pick, &QPushButton::clicked, this, [this, table] { pickFactor(table); });
+        buttons->addWidget(pick);
+    }
     buttons->addWidget(hint);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(page);
@@ -414,6 +424,24 @@ void CrossingWindow::removeRow(FormTable table) {
     fillTable(table);
     if (table != FormTable::Section) elementsChanged();
     inputChanged();
+}
+
+void CrossingWindow::pickFactor(FormTable table) {
+    QTableWidget* widget = tableWidget(table);
+    const int row = widget->currentRow();
+    if (row < 0 || row >= widget->rowCount()) {
+        taldor::ui::Information(this, tr("Choose the row whose value the table gives."));
+        return;
+    }
+    const bool piers = table == FormTable::Piers;
+    taldor::reference::PickerDialog dialog(
+        piers ? taldor::PierBedConditionPicker() : taldor::AbutmentShapePicker(), this);
+    if (taldor::ui::ExecDialog(&dialog) != QDialog::Accepted) return;
+    const QString value = dialog.ValorElegido();
+    if (value.isEmpty()) return;
+    const int column = taldor::crossing::ColumnOf(table, piers ? "K3" : "shape");
+    // Through the cell, as if typed: the form follows and the results are hidden.
+    widget->item(row, column)->setText(value);
 }
 
 void CrossingWindow::paste(FormTable table) {

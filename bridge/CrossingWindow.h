@@ -76,6 +76,8 @@ private:
     void addRow(taldor::crossing::FormTable table);
     void removeRow(taldor::crossing::FormTable table);
     void paste(taldor::crossing::FormTable table);
+    // "K3 table…" and "Shape table…": the picker's value into the current row's cell.
+    void pickFactor(taldor::crossing::FormTable table);
     void elementsChanged();
     void inputChanged();
     void showEventResults(int event);

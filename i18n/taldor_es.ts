@@ -950,6 +950,18 @@
         <source>Report…</source>
         <translation>Informe…</translation>
     </message>
+    <message>
+        <source>K3 table…</source>
+        <translation>Tabla de K3…</translation>
+    </message>
+    <message>
+        <source>Shape table…</source>
+        <translation>Tabla de formas…</translation>
+    </message>
+    <message>
+        <source>Choose the row whose value the table gives.</source>
+        <translation>Elija la fila cuyo valor da la tabla.</translation>
+    </message>
 </context>
 <context>
     <name>Fault</name>

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -348,6 +349,37 @@ private Q_SLOTS:
             QStringLiteral("The file %1 is not a taldor crossing: ")
                 .arg(QDir::toNativeSeparators(bad))));
         frame.reset();
+    }
+
+    // The K3 and abutment shape pickers write their chosen value into the current row's cell.
+    void pickersFillTheCurrentRow() {
+        CrossingWindow window;
+        window.show();
+        auto* tabs = Find<QTabWidget>(&window, "tabsCrossing");
+        auto* piers = Find<QTableWidget>(&window, "tblPiers");
+        auto* abutments = Find<QTableWidget>(&window, "tblAbutments");
+        PasteAt(piers, 0, 0, kPiers);
+        PasteAt(abutments, 0, 0, kAbutments);
+        int choice = 3;  // medium dunes: 1.1 to 1.2, its middle returned
+        m_modal->onDialog = [&choice](QDialog* dialog) {
+            const QList<QRadioButton*> buttons = dialog->findChildren<QRadioButton*>();
+            if (choice >= buttons.size()) return int(QDialog::Rejected);
+            buttons[choice]->setChecked(true);
+            return int(QDialog::Accepted);
+        };
+        tabs->setCurrentWidget(Find<QWidget>(&window, "tabPiers"));
+        piers->setCurrentCell(1, 0);
+        Click(&window, "btnPickK3");
+        QCOMPARE(Text(piers, 1, 6), QStringLiteral("1.15"));
+        QCOMPARE(window.form().piers[1][6], std::string("1.15"));
+        QCOMPARE(Text(piers, 0, 6), QStringLiteral("1.1"));
+
+        choice = 0;  // a vertical-wall abutment
+        tabs->setCurrentWidget(Find<QWidget>(&window, "tabAbutments"));
+        abutments->setCurrentCell(1, 2);
+        Click(&window, "btnPickAbutmentShape");
+        QCOMPARE(Text(abutments, 1, 3), QStringLiteral("vertical"));
+        QCOMPARE(Text(abutments, 0, 3), QStringLiteral("spill-through"));
     }
 
     void frameOpensACrossingWindow() {
