@@ -22,7 +22,9 @@
 #include "app/untIntro.h"
 #include "app/untPict.h"
 #include "app/untProbDesc.h"
+#include "bridge/CrossingWindow.h"
 #include "casefile/CaseFile.h"
+#include "casefile/CrossingFile.h"
 #include "compute/state/InputBoxes.h"
 #include "compute/window/CaseRoad.h"
 #include "library/CaseLibrary.h"
@@ -127,6 +129,8 @@ void TMainForm::createActions() {
     FileNew1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     FileOpen1 =
         makeAction("FileOpen1", QStringLiteral(":/icons/open.svg"), &TMainForm::FileOpen1Execute);
+    FileNewCrossing1 =
+        makeAction("FileNewCrossing1", QString(), &TMainForm::mmiFileNewCrossingClick);
     FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     FileExit1 =
         makeAction("FileExit1", QStringLiteral(":/icons/exit.svg"), &TMainForm::FileExit1Execute);
@@ -149,6 +153,7 @@ void TMainForm::createMenus() {
     m_file = new QMenu(this);
     m_file->setObjectName(QStringLiteral("mmiFile"));
     m_file->addAction(FileNew1);
+    m_file->addAction(FileNewCrossing1);
     m_file->addAction(FileOpen1);
     m_file->addSeparator();
     m_file->addAction(FileExit1);
@@ -193,6 +198,8 @@ void TMainForm::retranslateUi() {
         taldor::app::ApplyHint(action, hint);
     };
     set(FileNew1, tr("&New"), tr("New|Create a new file"));
+    set(FileNewCrossing1, tr("New &bridge crossing"),
+        tr("New bridge crossing|Total scour at the piers and abutments of a bridge"));
     set(FileOpen1, tr("&Open"), tr("Open|Open a file"));
     set(FileExit1, tr("E&xit"), tr("Exit|Exit application"));
     set(HelpAbout1, tr("&About..."), tr("About|Program name, version and maker"));
@@ -322,6 +329,10 @@ void TMainForm::mmiFileNewClick() {
     addChild(new TfrmProbTipo(this), kCalculationFlags);
 }
 
+void TMainForm::mmiFileNewCrossingClick() {
+    addChild(new CrossingWindow(this, this), kCalculationFlags);
+}
+
 void TMainForm::FileOpen1Execute() {
     std::vector<taldor::library::CaseRecord> chosen;
     {
@@ -387,6 +398,23 @@ void TMainForm::openCaseFile(const QString& path) {
         return;
     }
     const std::string text = file.readAll().toStdString();
+    // A bridge crossing's file opens in a crossing window.
+    taldor::casefile::Json json;
+    if (!taldor::casefile::ParseJsonText(text, json) && taldor::casefile::IsCrossing(json)) {
+        taldor::crossing::BridgeCrossing crossing;
+        if (const auto problem = taldor::casefile::ReadCrossing(json, crossing)) {
+            const QString message = problem->code == "newer_format"
+                                        ? tr("The file %1 cannot be opened: %2")
+                                        : tr("The file %1 is not a taldor crossing: %2");
+            taldor::ui::Information(this,
+                                    message.arg(shown, QString::fromStdString(problem->message)));
+            return;
+        }
+        auto* window = new CrossingWindow(this, this);
+        addChild(window, kCalculationFlags);
+        window->loadCrossing(crossing);
+        return;
+    }
     taldor::casefile::CaseInput c;
     if (const auto problem = taldor::casefile::ReadCaseText(text, c)) {
         // A case written by a newer version of the program is a case all the same.

@@ -51,6 +51,8 @@ public:
 
     // Handlers of the frame's actions and menu items.
     void mmiFileNewClick();
+    // File > New bridge crossing: a new bridge crossing window.
+    void mmiFileNewCrossingClick();
     void FileOpen1Execute();
     void FileExit1Execute();
     void mmiHelpAboutClick();
@@ -95,6 +97,7 @@ private:
     QMenu* m_language = nullptr;
 
     QAction* FileNew1 = nullptr;
+    QAction* FileNewCrossing1 = nullptr;
     QAction* FileOpen1 = nullptr;
     QAction* FileExit1 = nullptr;
     QAction* HelpAbout1 = nullptr;

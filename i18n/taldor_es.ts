@@ -756,6 +756,538 @@ Export it to a case file instead?</source>
     </message>
 </context>
 <context>
+    <name>CrossingDrawing</name>
+    <message>
+        <source>Station (m)</source>
+        <translation>Estación (m)</translation>
+    </message>
+    <message>
+        <source>Elevation (m)</source>
+        <translation>Cota (m)</translation>
+    </message>
+</context>
+<context>
+    <name>CrossingForm</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Gravitational acceleration g</source>
+        <translation>Aceleración de la gravedad g</translation>
+    </message>
+    <message>
+        <source>Water density</source>
+        <translation>Densidad del agua</translation>
+    </message>
+    <message>
+        <source>Water temperature</source>
+        <translation>Temperatura del agua</translation>
+    </message>
+    <message>
+        <source>Sediment density</source>
+        <translation>Densidad del sedimento</translation>
+    </message>
+    <message>
+        <source>Median grain diameter D50</source>
+        <translation>Diámetro medio del grano D50</translation>
+    </message>
+    <message>
+        <source>Long-term degradation</source>
+        <translation>Degradación a largo plazo</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Ground elevation</source>
+        <translation>Cota del terreno</translation>
+    </message>
+    <message>
+        <source>Width a</source>
+        <translation>Ancho a</translation>
+    </message>
+    <message>
+        <source>Length L</source>
+        <translation>Longitud L</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Angle of attack</source>
+        <translation>Ángulo de ataque</translation>
+    </message>
+    <message>
+        <source>Bed condition K3</source>
+        <translation>Condición del lecho K3</translation>
+    </message>
+    <message>
+        <source>Wide pier</source>
+        <translation>Pila ancha</translation>
+    </message>
+    <message>
+        <source>Foundation elevation</source>
+        <translation>Cota de la cimentación</translation>
+    </message>
+    <message>
+        <source>Bed elevation</source>
+        <translation>Cota del lecho</translation>
+    </message>
+    <message>
+        <source>Adds contraction scour</source>
+        <translation>Suma la socavación por contracción</translation>
+    </message>
+    <message>
+        <source>Toe station</source>
+        <translation>Estación del pie</translation>
+    </message>
+    <message>
+        <source>Embankment length L</source>
+        <translation>Longitud del terraplén L</translation>
+    </message>
+    <message>
+        <source>Embankment angle θ</source>
+        <translation>Ángulo del terraplén θ</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Ecuación</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Water surface</source>
+        <translation>Superficie del agua</translation>
+    </message>
+    <message>
+        <source>Upstream discharge Q1</source>
+        <translation>Caudal aguas arriba Q1</translation>
+    </message>
+    <message>
+        <source>Upstream width W1</source>
+        <translation>Ancho aguas arriba W1</translation>
+    </message>
+    <message>
+        <source>Upstream depth y1</source>
+        <translation>Tirante aguas arriba y1</translation>
+    </message>
+    <message>
+        <source>Energy slope S1</source>
+        <translation>Pendiente de energía S1</translation>
+    </message>
+    <message>
+        <source>Bridge discharge Q2</source>
+        <translation>Caudal bajo el puente Q2</translation>
+    </message>
+    <message>
+        <source>Bridge width W2</source>
+        <translation>Ancho bajo el puente W2</translation>
+    </message>
+    <message>
+        <source>Existing depth y0</source>
+        <translation>Tirante existente y0</translation>
+    </message>
+    <message>
+        <source>Regime</source>
+        <translation>Régimen</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Approach depth y1</source>
+        <translation>Tirante de aproximación y1</translation>
+    </message>
+    <message>
+        <source>Approach velocity V1</source>
+        <translation>Velocidad de aproximación V1</translation>
+    </message>
+    <message>
+        <source>Active length L&apos;</source>
+        <translation>Longitud activa L&apos;</translation>
+    </message>
+    <message>
+        <source>Obstructed area Ae</source>
+        <translation>Área obstruida Ae</translation>
+    </message>
+    <message>
+        <source>Obstructed discharge Qe</source>
+        <translation>Caudal obstruido Qe</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number (&quot;%3&quot;); the decimal separator is &quot;.&quot;.</source>
+        <translation>%1: «%2» no es un número («%3»); el separador decimal es «.».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number (&quot;%3&quot;).</source>
+        <translation>%1: «%2» no es un número («%3»).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be &quot;%3&quot;; it is one of %4.</source>
+        <translation>%1: «%2» no puede ser «%3»; es uno de %4.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be &quot;%3&quot;; it is &quot;yes&quot; or &quot;no&quot;.</source>
+        <translation>%1: «%2» no puede ser «%3»; es «yes» o «no».</translation>
+    </message>
+    <message>
+        <source>UNDERMINED</source>
+        <translation>SOCAVADA</translation>
+    </message>
+    <message>
+        <source>Local scour ys (m)</source>
+        <translation>Socavación local ys (m)</translation>
+    </message>
+    <message>
+        <source>Total scour (m)</source>
+        <translation>Socavación total (m)</translation>
+    </message>
+    <message>
+        <source>Scour elevation (m)</source>
+        <translation>Cota de socavación (m)</translation>
+    </message>
+    <message>
+        <source>Foundation margin (m)</source>
+        <translation>Margen de la cimentación (m)</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Factores</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>live bed</source>
+        <translation>lecho vivo</translation>
+    </message>
+    <message>
+        <source>clear water</source>
+        <translation>agua clara</translation>
+    </message>
+    <message>
+        <source>Contraction scour (%1): %2</source>
+        <translation>Socavación por contracción (%1): %2</translation>
+    </message>
+    <message>
+        <source>y2 = %1 m, ys = %2 m</source>
+        <translation>y2 = %1 m, ys = %2 m</translation>
+    </message>
+    <message>
+        <source>Pier %1</source>
+        <translation>Pila %1</translation>
+    </message>
+    <message>
+        <source>cap %1</source>
+        <translation>tope %1</translation>
+    </message>
+    <message>
+        <source>Abutment %1</source>
+        <translation>Estribo %1</translation>
+    </message>
+    <message>
+        <source>%1: no scour elevation could be computed</source>
+        <translation>%1: no se pudo calcular la cota de socavación</translation>
+    </message>
+    <message>
+        <source>%1: governed by %2, scour elevation %3 m</source>
+        <translation>%1: gobierna %2, cota de socavación %3 m</translation>
+    </message>
+</context>
+<context>
+    <name>CrossingReport</name>
+    <message>
+        <source>%1: station %2 m, a = %3 m, L = %4 m, %5, angle %6°, K3 = %7</source>
+        <translation>%1: estación %2 m, a = %3 m, L = %4 m, %5, ángulo %6°, K3 = %7</translation>
+    </message>
+    <message>
+        <source>, no wide-pier factor</source>
+        <translation>, sin factor de pila ancha</translation>
+    </message>
+    <message>
+        <source>, foundation %1 m</source>
+        <translation>, cimentación %1 m</translation>
+    </message>
+    <message>
+        <source>, bed %1 m</source>
+        <translation>, lecho %1 m</translation>
+    </message>
+    <message>
+        <source>, contraction scour not added</source>
+        <translation>, sin sumar la socavación por contracción</translation>
+    </message>
+    <message>
+        <source>%1: toe station %2 m, L = %3 m, %4, angle %5°, %6</source>
+        <translation>%1: estación del pie %2 m, L = %3 m, %4, ángulo %5°, %6</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>g = %1 m/s², water density %2 kg/m³, water temperature %3 °C, sediment density %4 kg/m³, D50 = %5 mm; long-term degradation %6 m.</source>
+        <translation>g = %1 m/s², densidad del agua %2 kg/m³, temperatura del agua %3 °C, densidad del sedimento %4 kg/m³, D50 = %5 mm; degradación a largo plazo %6 m.</translation>
+    </message>
+    <message>
+        <source>Section (station m, ground elevation m): %1</source>
+        <translation>Sección (estación m, cota del terreno m): %1</translation>
+    </message>
+    <message>
+        <source>Piers:</source>
+        <translation>Pilas:</translation>
+    </message>
+    <message>
+        <source>Abutments:</source>
+        <translation>Estribos:</translation>
+    </message>
+    <message>
+        <source>Event %1: water surface %2 m</source>
+        <translation>Evento %1: superficie del agua %2 m</translation>
+    </message>
+    <message>
+        <source>; contraction Q1 = %1 m³/s, W1 = %2 m, y1 = %3 m, S1 = %4, Q2 = %5 m³/s, W2 = %6 m, y0 = %7 m, regime %8</source>
+        <translation>; contracción Q1 = %1 m³/s, W1 = %2 m, y1 = %3 m, S1 = %4, Q2 = %5 m³/s, W2 = %6 m, y0 = %7 m, régimen %8</translation>
+    </message>
+    <message>
+        <source>Results of event %1</source>
+        <translation>Resultados del evento %1</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>ys (m)</source>
+        <translation>ys (m)</translation>
+    </message>
+    <message>
+        <source>Total (m)</source>
+        <translation>Total (m)</translation>
+    </message>
+    <message>
+        <source>Scour elev. (m)</source>
+        <translation>Cota socav. (m)</translation>
+    </message>
+    <message>
+        <source>Margin (m)</source>
+        <translation>Margen (m)</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Governing events</source>
+        <translation>Eventos que gobiernan</translation>
+    </message>
+    <message>
+        <source>Formulae (HEC-18, 5th edition)</source>
+        <translation>Fórmulas (HEC-18, 5.ª edición)</translation>
+    </message>
+    <message>
+        <source>Live-bed contraction scour: y2 = y1 (Q2/Q1)^(6/7) (W1/W2)^k1, k1 by V*/ω with V* = √(g y1 S1); ys = y2 − y0.</source>
+        <translation>Socavación por contracción en lecho vivo: y2 = y1 (Q2/Q1)^(6/7) (W1/W2)^k1, k1 según V*/ω con V* = √(g y1 S1); ys = y2 − y0.</translation>
+    </message>
+    <message>
+        <source>Clear-water contraction scour: y2 = [0.025 Q2² / (Dm^(2/3) W2²)]^(3/7), Dm = 1.25 D50; ys = y2 − y0.</source>
+        <translation>Socavación por contracción en agua clara: y2 = [0.025 Q2² / (Dm^(2/3) W2²)]^(3/7), Dm = 1.25 D50; ys = y2 − y0.</translation>
+    </message>
+    <message>
+        <source>Critical velocity: Vc = 6.19 y1^(1/6) D50^(1/3); live bed when V1 &gt; Vc.</source>
+        <translation>Velocidad crítica: Vc = 6.19 y1^(1/6) D50^(1/3); lecho vivo cuando V1 &gt; Vc.</translation>
+    </message>
+    <message>
+        <source>Pier scour: ys = 2.0 K1 K2 K3 Kw a (y1/a)^0.35 Fr^0.43, Fr = V1 / √(g y1), K2 = (cos θ + (L/a) sin θ)^0.65, L/a at most 12.</source>
+        <translation>Socavación en pilas: ys = 2.0 K1 K2 K3 Kw a (y1/a)^0.35 Fr^0.43, Fr = V1 / √(g y1), K2 = (cos θ + (L/a) sin θ)^0.65, L/a como máximo 12.</translation>
+    </message>
+    <message>
+        <source>Wide pier: Kw = 2.58 (y1/a)^0.34 Fr^0.65 for V1/Vc &lt; 1, 1.0 (y1/a)^0.13 Fr^0.25 otherwise, when y1/a &lt; 0.8, a/D50 &gt; 50 and Fr &lt; 1.</source>
+        <translation>Pila ancha: Kw = 2.58 (y1/a)^0.34 Fr^0.65 para V1/Vc &lt; 1, 1.0 (y1/a)^0.13 Fr^0.25 en otro caso, cuando y1/a &lt; 0.8, a/D50 &gt; 50 y Fr &lt; 1.</translation>
+    </message>
+    <message>
+        <source>Froehlich: ys = ya [2.27 K1 K2 (L&apos;/ya)^0.43 Fr^0.61 + 1], ya = Ae/L, Fr = Ve / √(g ya), Ve = Qe/Ae; K2 = (θ/90)^0.13.</source>
+        <translation>Froehlich: ys = ya [2.27 K1 K2 (L&apos;/ya)^0.43 Fr^0.61 + 1], ya = Ae/L, Fr = Ve / √(g ya), Ve = Qe/Ae; K2 = (θ/90)^0.13.</translation>
+    </message>
+    <message>
+        <source>HIRE: ys = 4 y1 (K1/0.55) K2 Fr^0.33, Fr = V1 / √(g y1).</source>
+        <translation>HIRE: ys = 4 y1 (K1/0.55) K2 Fr^0.33, Fr = V1 / √(g y1).</translation>
+    </message>
+    <message>
+        <source>Total = degradation + contraction scour + local scour; scour elevation = bed − total; margin = scour elevation − foundation.</source>
+        <translation>Total = degradación + socavación por contracción + socavación local; cota de socavación = lecho − total; margen = cota de socavación − cimentación.</translation>
+    </message>
+    <message>
+        <source>Factors and rules of each element</source>
+        <translation>Factores y reglas de cada elemento</translation>
+    </message>
+    <message>
+        <source>Bridge crossing: %1</source>
+        <translation>Cruce de puente: %1</translation>
+    </message>
+    <message>
+        <source>Drawing of event %1</source>
+        <translation>Dibujo del evento %1</translation>
+    </message>
+</context>
+<context>
+    <name>CrossingWindow</name>
+    <message>
+        <source>Bridge crossing</source>
+        <translation>Cruce de puente</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Cruce</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Piers</source>
+        <translation>Pilas</translation>
+    </message>
+    <message>
+        <source>Abutments</source>
+        <translation>Estribos</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Add row</source>
+        <translation>Añadir fila</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Quitar fila</translation>
+    </message>
+    <message>
+        <source>Paste cells copied from a spreadsheet with Ctrl+V.</source>
+        <translation>Pegue con Ctrl+V las celdas copiadas de una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>Add event</source>
+        <translation>Añadir evento</translation>
+    </message>
+    <message>
+        <source>Remove event</source>
+        <translation>Quitar evento</translation>
+    </message>
+    <message>
+        <source>Flood events and the contraction of the flow through the bridge (leave its cells empty where no element adds it)</source>
+        <translation>Eventos de crecida y contracción del flujo bajo el puente (deje sus celdas vacías si ningún elemento la suma)</translation>
+    </message>
+    <message>
+        <source>The flow approaching each element in each event</source>
+        <translation>El flujo de aproximación a cada elemento en cada evento</translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation>Evento:</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Whole section</source>
+        <translation>Sección completa</translation>
+    </message>
+    <message>
+        <source>Save image…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Inputs still to correct after this one: %1</source>
+        <translation>Datos por corregir después de este: %1</translation>
+    </message>
+    <message>
+        <source>Governing events:</source>
+        <translation>Eventos que gobiernan:</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Bridge crossing - %1</source>
+        <translation>Cruce de puente - %1</translation>
+    </message>
+    <message>
+        <source>Export bridge crossing</source>
+        <translation>Exportar cruce de puente</translation>
+    </message>
+    <message>
+        <source>taldor crossings (*.crossing.json)</source>
+        <translation>cruces de taldor (*.crossing.json)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>taldor cases (*.taldor.json)</source>
+        <translation>casos de taldor (*.taldor.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>Informe…</translation>
+    </message>
+    <message>
+        <source>K3 table…</source>
+        <translation>Tabla de K3…</translation>
+    </message>
+    <message>
+        <source>Shape table…</source>
+        <translation>Tabla de formas…</translation>
+    </message>
+    <message>
+        <source>Choose the row whose value the table gives.</source>
+        <translation>Elija la fila cuyo valor da la tabla.</translation>
+    </message>
+</context>
+<context>
     <name>Fault</name>
     <message>
         <source>The kinematic viscosity ν = 4e-5 / (T + 20)</source>
@@ -2034,6 +2566,25 @@ Export it to a case file instead?</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>New &amp;bridge crossing</source>
+        <translation>Nuevo cruce de &amp;puente</translation>
+    </message>
+    <message>
+        <source>New bridge crossing|Total scour at the piers and abutments of a bridge</source>
+        <translation>Nuevo cruce de puente|Socavación total en las pilas y estribos de un puente</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: %2</source>
+        <translation>El archivo %1 no se puede abrir: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a taldor crossing: %2</source>
+        <translation>El archivo %1 no es un cruce de taldor: %2</translation>
     </message>
 </context>
 </TS>

@@ -504,4 +504,8 @@ std::vector<Refusal> CheckCrossing(const BridgeCrossing& crossing) {
     return std::move(k.out);
 }
 
+std::string PlaceWords(const BridgeCrossing& crossing, Place place, int index, int event) {
+    return Where{&crossing, place, index, event}.who();
+}
+
 }  // namespace taldor::crossing

@@ -58,4 +58,8 @@ struct Refusal {
 // the crossing can be evaluated.
 std::vector<Refusal> CheckCrossing(const BridgeCrossing& crossing);
 
+// The words that open a refusal's message for a place: "Crossing", 'Pier "P1"', 'Event "Q100",
+// pier "P1"'. `index` and `event` as in Refusal, within the crossing's lists.
+std::string PlaceWords(const BridgeCrossing& crossing, Place place, int index, int event);
+
 }  // namespace taldor::crossing

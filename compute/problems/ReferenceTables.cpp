@@ -346,6 +346,37 @@ const std::vector<PickerTable>& PickerTables() {
     return tables;
 }
 
+const PickerTable& PierBedConditionPicker() {
+    // Increase in equilibrium pier scour depth for bed condition, HEC-18 (2012), table 7.3.
+    static const PickerTable table{"TfrmCruceK3",
+                                   "Bed condition factor",
+                                   Box::AguaDens,
+                                   "rgCruceK3",
+                                   "bbtnOk",
+                                   {{"Bed condition"}, {"Dune height H (m)"}, {"K3"}},
+                                   {{{"Clear-water scour", "N/A"}, {V("1.1")}},
+                                    {{"Plane bed and antidune flow", "N/A"}, {V("1.1")}},
+                                    {{"Small dunes", "3 > H >= 0.6"}, {V("1.1")}},
+                                    {{"Medium dunes", "9 > H >= 3"}, {V("1.1 to 1.2", "1.15")}},
+                                    {{"Large dunes", "H >= 9"}, {V("1.3")}}}};
+    return table;
+}
+
+const PickerTable& AbutmentShapePicker() {
+    // Abutment shape factor K1 of Froehlich's equation (HEC-18, 2012, table 8.1).
+    static const PickerTable table{
+        "TfrmCruceForma",
+        "Abutment shape",
+        Box::AguaDens,
+        "rgCruceForma",
+        "bbtnOk",
+        {{"Description"}, {"K1"}},
+        {{{"Vertical-wall abutment"}, {V("1.00", "vertical")}},
+         {{"Vertical-wall abutment with wing walls"}, {V("0.82", "wing-wall")}},
+         {{"Spill-through abutment"}, {V("0.55", "spill-through")}}}};
+    return table;
+}
+
 const PickerTable* PickerFor(Box box) {
     for (const PickerTable& t : PickerTables()) {
         if (t.box == box) return &t;

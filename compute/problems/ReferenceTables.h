@@ -49,6 +49,13 @@ const std::vector<PickerTable>& PickerTables();
 const PickerTable* PickerFor(Box box);
 const PickerTable* PickerByClass(const std::string& className);
 
+// The pickers of the bridge crossing window, which fill a table cell rather than a box (their
+// `box` is not used): a pier's bed condition factor K3 (HEC-18: the middle of a range is
+// returned), and an abutment's shape, whose K1 the table shows and whose key ("vertical",
+// "wing-wall", "spill-through") it returns.
+const PickerTable& PierBedConditionPicker();
+const PickerTable& AbutmentShapePicker();
+
 // Number of choices of a picker (rows, or value cells when the buttons are the values).
 int ChoiceCount(const PickerTable& table);
 // The text written into the box for choice `index` (-1 for none: the empty text).

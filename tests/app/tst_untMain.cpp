@@ -177,11 +177,13 @@ private Q_SLOTS:
         QCOMPARE(bar[2]->text(), QStringLiteral("&Help"));
         QCOMPARE(bar[2]->statusTip(), QStringLiteral("Help topics"));
         const QList<QAction*> file = bar[0]->menu()->actions();
-        QCOMPARE(file.size(), 4);
+        QCOMPARE(file.size(), 5);
         QCOMPARE(file[0], frameAction(QStringLiteral("FileNew1")));
-        QCOMPARE(file[1]->text(), QStringLiteral("&Open"));
-        QVERIFY(file[2]->isSeparator());
-        QCOMPARE(file[3], frameAction(QStringLiteral("FileExit1")));
+        QCOMPARE(file[1], frameAction(QStringLiteral("FileNewCrossing1")));
+        QCOMPARE(file[1]->text(), QStringLiteral("New &bridge crossing"));
+        QCOMPARE(file[2]->text(), QStringLiteral("&Open"));
+        QVERIFY(file[3]->isSeparator());
+        QCOMPARE(file[4], frameAction(QStringLiteral("FileExit1")));
         const QList<QAction*> help = bar[2]->menu()->actions();
         QCOMPARE(help.size(), 2);
         QCOMPARE(help[0], frameAction(QStringLiteral("HelpAbout1")));
@@ -429,7 +431,7 @@ private Q_SLOTS:
     }
 
     void openShowsTheOpenDialog() {
-        m_frame->menuBar()->actions().value(0)->menu()->actions().value(1)->trigger();
+        m_frame->menuBar()->actions().value(0)->menu()->actions().value(2)->trigger();
         QCOMPARE(m_dialogs, (QStringList{"TfrmIntro", "TfrmAbrir"}));
     }
 
