@@ -1910,6 +1910,18 @@ Export it to a case file instead?</source>
         <source>The file %1 cannot be opened: its value &quot;%2&quot; for the box &quot;%3&quot; is refused. %4</source>
         <translation>El archivo %1 no se puede abrir: su valor &quot;%2&quot; para la casilla &quot;%3&quot; no se acepta. %4</translation>
     </message>
+    <message>
+        <source>New &amp;bridge crossing</source>
+        <translation>Nuevo cruce de &amp;puente</translation>
+    </message>
+    <message>
+        <source>New bridge crossing|Total scour at the piers and abutments of a bridge</source>
+        <translation>Nuevo cruce de puente|Socavación total en las pilas y estribos de un puente</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a taldor crossing: %2</source>
+        <translation>El archivo %1 no es un cruce de taldor: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbrir</name>
@@ -2566,25 +2578,6 @@ Export it to a case file instead?</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>TMainForm</name>
-    <message>
-        <source>New &amp;bridge crossing</source>
-        <translation>Nuevo cruce de &amp;puente</translation>
-    </message>
-    <message>
-        <source>New bridge crossing|Total scour at the piers and abutments of a bridge</source>
-        <translation>Nuevo cruce de puente|Socavación total en las pilas y estribos de un puente</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be opened: %2</source>
-        <translation>El archivo %1 no se puede abrir: %2</translation>
-    </message>
-    <message>
-        <source>The file %1 is not a taldor crossing: %2</source>
-        <translation>El archivo %1 no es un cruce de taldor: %2</translation>
     </message>
 </context>
 </TS>
