@@ -78,14 +78,16 @@ int main(int argc, char** argv) {
         }
     }
     // The texts are the catalogue's, never the machine locale's: a batch answers alike everywhere.
+    // A missing or damaged catalogue is said once; the answers are then English.
     static taldor::i18n::Catalogue catalogue;
     QString problem;
-    if (!catalogue.load(QString::fromStdString(language), &problem)) {
-        std::cerr << "taldor-calc: " << problem.toStdString() << "; the languages are "
-                  << taldor::i18n::LanguagesText().toStdString() << "\n";
+    QString warning;
+    if (!taldor::i18n::ChooseProgramLanguage(catalogue, QString::fromStdString(language), &problem,
+                                             &warning)) {
+        std::cerr << "taldor-calc: " << problem.toStdString() << "\n";
         return 2;
     }
-    catalogue.answerCoreTexts();
+    if (!warning.isEmpty()) std::cerr << "taldor-calc: " << warning.toStdString() << "\n";
     std::ios::sync_with_stdio(false);
     if (!haveFile || file == "-") return Run(std::cin, withSeries);
     std::ifstream in(file);

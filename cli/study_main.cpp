@@ -87,12 +87,14 @@ int main(int argc, char** argv) {
     }
     if (studyPath.empty()) return Usage("missing STUDY");
     // The texts are the catalogue's, never the machine locale's: a batch answers alike everywhere.
+    // A missing or damaged catalogue is said once; the texts are then English.
     static taldor::i18n::Catalogue catalogue;
     QString unavailable;
-    if (!catalogue.load(QString::fromStdString(language), &unavailable))
-        return Usage(unavailable.toStdString() + "; the languages are " +
-                     taldor::i18n::LanguagesText().toStdString());
-    catalogue.answerCoreTexts();
+    QString warning;
+    if (!taldor::i18n::ChooseProgramLanguage(catalogue, QString::fromStdString(language),
+                                             &unavailable, &warning))
+        return Usage(unavailable.toStdString());
+    if (!warning.isEmpty()) std::cerr << "taldor-study: " << warning.toStdString() << "\n";
     if (threads < 1) threads = 1;
 
     std::ifstream studyFile(studyPath);

@@ -511,6 +511,17 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>inactive</source>
+        <translation>inactivo</translation>
+    </message>
+    <message>
+        <source>Critical failure length</source>
+        <translation>Longitud crítica de falla</translation>
+    </message>
+</context>
+<context>
     <name>Input</name>
     <message>
         <source>Density (water)</source>
@@ -519,6 +530,156 @@
     <message>
         <source>Density (sediment)</source>
         <translation>Densidad (sedimento)</translation>
+    </message>
+</context>
+<context>
+    <name>Input box</name>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Mean Diameter (d50)</source>
+        <translation>Diámetro medio (d50)</translation>
+    </message>
+    <message>
+        <source>Acceleration of Gravity</source>
+        <translation>Aceleración de la gravedad</translation>
+    </message>
+    <message>
+        <source>Discharge</source>
+        <translation>Caudal</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Manning Coefficient</source>
+        <translation>Coeficiente de Manning</translation>
+    </message>
+    <message>
+        <source>Roughness Height</source>
+        <translation>Altura de rugosidad</translation>
+    </message>
+    <message>
+        <source>Downstream water depth</source>
+        <translation>Tirante aguas abajo</translation>
+    </message>
+    <message>
+        <source>Bottom jump</source>
+        <translation>Salto de fondo</translation>
+    </message>
+    <message>
+        <source>Length of bed protection</source>
+        <translation>Longitud de la protección del lecho</translation>
+    </message>
+    <message>
+        <source>Opening height</source>
+        <translation>Altura de la abertura</translation>
+    </message>
+    <message>
+        <source>Longitudinal extension</source>
+        <translation>Extensión longitudinal</translation>
+    </message>
+    <message>
+        <source>Transversal extension</source>
+        <translation>Extensión transversal</translation>
+    </message>
+    <message>
+        <source>Pier width</source>
+        <translation>Ancho de la pila</translation>
+    </message>
+    <message>
+        <source>Pier length</source>
+        <translation>Longitud de la pila</translation>
+    </message>
+    <message>
+        <source>Opening diameter</source>
+        <translation>Diámetro de la abertura</translation>
+    </message>
+    <message>
+        <source>Number of openings</source>
+        <translation>Número de aberturas</translation>
+    </message>
+    <message>
+        <source>Porosity</source>
+        <translation>Porosidad</translation>
+    </message>
+    <message>
+        <source>Manning coef. of protection</source>
+        <translation>Coef. de Manning de la protección</translation>
+    </message>
+    <message>
+        <source>Diameter 90% (d90)</source>
+        <translation>Diámetro 90% (d90)</translation>
+    </message>
+    <message>
+        <source>Angle of repose</source>
+        <translation>Ángulo de reposo</translation>
+    </message>
+    <message>
+        <source>Diff. head in/ level out</source>
+        <translation>Dif. carga entrada/ nivel salida</translation>
+    </message>
+    <message>
+        <source>Angle jet/free surface</source>
+        <translation>Ángulo chorro/superficie libre</translation>
+    </message>
+    <message>
+        <source>Diameter 84% (d84)</source>
+        <translation>Diámetro 84% (d84)</translation>
+    </message>
+    <message>
+        <source>Cross-section factor Ks</source>
+        <translation>Factor de sección transversal Ks</translation>
+    </message>
+    <message>
+        <source>Group factor</source>
+        <translation>Factor de grupo</translation>
+    </message>
+    <message>
+        <source>Angle of attack</source>
+        <translation>Ángulo de ataque</translation>
+    </message>
+    <message>
+        <source>Curvature factor</source>
+        <translation>Factor de curvatura</translation>
+    </message>
+    <message>
+        <source>Angle factor</source>
+        <translation>Factor de ángulo</translation>
+    </message>
+    <message>
+        <source>Porosity factor</source>
+        <translation>Factor de porosidad</translation>
+    </message>
+    <message>
+        <source>Structure form factor Kb</source>
+        <translation>Factor de forma de la estructura Kb</translation>
+    </message>
+    <message>
+        <source>Form correction factor Kl</source>
+        <translation>Factor de corrección de forma Kl</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Inactive branch</source>
+        <translation>Rama inactiva</translation>
+    </message>
+    <message>
+        <source>The length of the protection is insufficient to be effective</source>
+        <translation>La longitud de la protección es insuficiente para ser efectiva</translation>
+    </message>
+    <message>
+        <source>Ranges of calibration/validation not available</source>
+        <translation>No hay rangos de calibración/validación disponibles</translation>
     </message>
 </context>
 <context>
@@ -546,6 +707,41 @@
     <message>
         <source>Rests on inputs never entered, their default text kept: %1.</source>
         <translation>Depende de datos nunca ingresados, con su texto por defecto: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Problem</name>
+    <message>
+        <source>Problem of the Confined Vortex</source>
+        <translation>Problema del vórtice confinado</translation>
+    </message>
+    <message>
+        <source>Problem of the Step</source>
+        <translation>Problema del escalón</translation>
+    </message>
+    <message>
+        <source>Problem of the Plunging Jet</source>
+        <translation>Problema del chorro en caída</translation>
+    </message>
+    <message>
+        <source>Problem of the Wide Culvert</source>
+        <translation>Problema de la alcantarilla ancha</translation>
+    </message>
+    <message>
+        <source>Problem of the Protected Spur Dike/Abutment</source>
+        <translation>Problema del espigón/estribo protegido</translation>
+    </message>
+    <message>
+        <source>Problem of the Spur Dike/Abutment</source>
+        <translation>Problema del espigón/estribo</translation>
+    </message>
+    <message>
+        <source>Problem of the Bridge Pier</source>
+        <translation>Problema de la pila de puente</translation>
+    </message>
+    <message>
+        <source>Problem of the Narrow Culvert</source>
+        <translation>Problema de la alcantarilla angosta</translation>
     </message>
 </context>
 <context>
@@ -582,12 +778,71 @@
         <source>%1 %2 is not a whole number.</source>
         <translation>%1 %2 no es un número entero.</translation>
     </message>
+    <message>
+        <source>The value entered is not valid.</source>
+        <translation>El valor ingresado no es válido.</translation>
+    </message>
+    <message>
+        <source>Only non-cohesive sediment is considered (d50 &gt; 62 µm)</source>
+        <translation>Solo se considera sedimento no cohesivo (d50 &gt; 62 micr)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>implausible</source>
         <translation>inverosímil</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>Live bed</source>
+        <translation>Lecho móvil</translation>
+    </message>
+    <message>
+        <source>Clear water</source>
+        <translation>Agua clara</translation>
+    </message>
+    <message>
+        <source>Critical mobility factor (Shields)</source>
+        <translation>Factor de movilidad crítico (Shields)</translation>
+    </message>
+    <message>
+        <source>Mobility factor (Shields)</source>
+        <translation>Factor de movilidad (Shields)</translation>
+    </message>
+    <message>
+        <source>Transport condition</source>
+        <translation>Condición de transporte</translation>
+    </message>
+    <message>
+        <source>Critical erosion velocity</source>
+        <translation>Velocidad crítica de erosión</translation>
+    </message>
+    <message>
+        <source>Turbulence intensity</source>
+        <translation>Intensidad de turbulencia</translation>
+    </message>
+    <message>
+        <source>Equilibrium max. scour depth (%1)</source>
+        <translation>Prof. máx. de socavación de equilibrio (%1)</translation>
+    </message>
+    <message>
+        <source>Critical failure length (%1)</source>
+        <translation>Longitud crítica de falla (%1)</translation>
+    </message>
+    <message>
+        <source>Effective total solid discharge</source>
+        <translation>Caudal sólido total efectivo</translation>
+    </message>
+    <message>
+        <source>Critical failure length</source>
+        <translation>Longitud crítica de falla</translation>
+    </message>
+    <message>
+        <source>Upstream scour slope</source>
+        <translation>Talud de socavación aguas arriba</translation>
     </message>
 </context>
 </TS>

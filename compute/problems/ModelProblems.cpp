@@ -9,6 +9,7 @@
 #include "compute/problems/SpurDikeProblems.h"
 #include "compute/problems/Validity.h"
 #include "compute/problems/VortexProblems.h"
+#include "compute/text/Translate.h"
 
 namespace taldor {
 
@@ -88,7 +89,7 @@ ProblemDescriptor ConfinedVortex(std::int32_t code, const char* picture,
                                  const ModelProblem& routine) {
     ProblemDescriptor p;
     p.code = code;
-    p.name = "Problem of the Confined Vortex";
+    p.name = TALDOR_TR_NOOP("Problem", "Problem of the Confined Vortex");
     p.abbreviation = "PCV";
     p.formulae[0] = {
         "Dietz", {Box::CaucPoro, Box::EstrCoefMannPlat}, {Box::CaucPoro, Box::EstrCoefMannPlat}};
@@ -165,7 +166,8 @@ ProblemDescriptor JetProblem(std::int32_t code, const char* name, const char* bo
 
 // The jet slides on the step.
 ProblemDescriptor Step() {
-    ProblemDescriptor p = JetProblem(kCodeStep, "Problem of the Step", "TfrmRangPEnBoJu");
+    ProblemDescriptor p =
+        JetProblem(kCodeStep, TALDOR_TR_NOOP("Problem", "Problem of the Step"), "TfrmRangPEnBoJu");
     p.abbreviation = "PSt";
     // Bornmann & Julien's depth less the jump height.
     p.formulae[0].publishedForm =
@@ -180,7 +182,8 @@ ProblemDescriptor Step() {
 // The jet impacts on the free surface.
 ProblemDescriptor PlungingJet() {
     ProblemDescriptor p =
-        JetProblem(kCodePlungingJet, "Problem of the Plunging Jet", "TfrmRangPCZBoJu");
+        JetProblem(kCodePlungingJet, TALDOR_TR_NOOP("Problem", "Problem of the Plunging Jet"),
+                   "TfrmRangPCZBoJu");
     p.abbreviation = "PPJ";
     // Fahlbusch does without the angle of repose.
     const std::vector<Box> fahlbusch{Box::SediDiam90N3, Box::FlujDifeCargRest,
@@ -201,7 +204,7 @@ ProblemDescriptor PlungingJet() {
 ProblemDescriptor WideCulvert() {
     ProblemDescriptor p;
     p.code = kCodeWideCulvert;
-    p.name = "Problem of the Wide Culvert";
+    p.name = TALDOR_TR_NOOP("Problem", "Problem of the Wide Culvert");
     p.abbreviation = "PWC";
     p.formulae[0] = {"Qayoum",
                      {Box::FlujDifeCargRest, Box::SediDiam90N3},
@@ -255,7 +258,7 @@ ProblemDescriptor WideCulvert() {
 ProblemDescriptor ProtectedSpurDike() {
     ProblemDescriptor p;
     p.code = kCodeProtectedSpurDike;
-    p.name = "Problem of the Protected Spur Dike/Abutment";
+    p.name = TALDOR_TR_NOOP("Problem", "Problem of the Protected Spur Dike/Abutment");
     p.abbreviation = "PPA";
     p.formulae[0].name = "Dietz";
     p.formulae[0].publishedForm =
@@ -277,7 +280,7 @@ ProblemDescriptor ProtectedSpurDike() {
 ProblemDescriptor SpurDike() {
     ProblemDescriptor p;
     p.code = kCodeSpurDike;
-    p.name = "Problem of the Spur Dike/Abutment";
+    p.name = TALDOR_TR_NOOP("Problem", "Problem of the Spur Dike/Abutment");
     p.abbreviation = "PDA";
     const std::vector<Box> ahmad{Box::EstrFactCurv, Box::EstrFactFormKs, Box::EstrFactAngu,
                                  Box::EstrFactPoro};
@@ -334,7 +337,7 @@ ProblemDescriptor SpurDike() {
 ProblemDescriptor BridgePier() {
     ProblemDescriptor p;
     p.code = kCodeBridgePier;
-    p.name = "Problem of the Bridge Pier";
+    p.name = TALDOR_TR_NOOP("Problem", "Problem of the Bridge Pier");
     p.abbreviation = "PBP";
     const std::vector<Box> factors{Box::EstrFactFormKs, Box::EstrFactGrup, Box::EstrAnguAtaq};
     const std::vector<Box> johnson{Box::SediDiam84N3, Box::EstrFactFormKs, Box::EstrFactGrup,
@@ -342,7 +345,9 @@ ProblemDescriptor BridgePier() {
     p.formulae[0] = {"Breusers", factors, factors};
     p.formulae[1] = {"CSU", factors, factors};
     p.formulae[2] = {"Johnson", johnson, johnson};
-    p.formulae[3] = {"Critical failure lenght", {Box::SediAnguRepo}, {Box::SediAnguRepo}};
+    p.formulae[3] = {TALDOR_TR_NOOP("Formula", "Critical failure length"),
+                     {Box::SediAnguRepo},
+                     {Box::SediAnguRepo}};
     p.formulae[0].publishedForm =
         "ys = 1.5 · K · b · tanh(h / b) for U/Uc > 1; 2 · K · b · (2 U/Uc − 1) · tanh(h / b) for "
         "0.5 < U/Uc ≤ 1; 0 for U/Uc ≤ 0.5";
@@ -388,7 +393,7 @@ ProblemDescriptor BridgePier() {
 ProblemDescriptor NarrowCulvert() {
     ProblemDescriptor p;
     p.code = kCodeNarrowCulvert;
-    p.name = "Problem of the Narrow Culvert";
+    p.name = TALDOR_TR_NOOP("Problem", "Problem of the Narrow Culvert");
     p.abbreviation = "PNC";
     p.formulae[0] = {"Rajaratnam & Berry", {}, {}, "TfrmRangPAGRaBe"};
     p.formulae[1] = {"Ruff", {}, {}, "TfrmRangPAGRuff"};

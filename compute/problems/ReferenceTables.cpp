@@ -124,14 +124,14 @@ std::vector<PickerTable> MakePickerTables() {
                   {{"", "SCE2", "3-5", ""}, {V("2.25")}},
                   {{"", "SCE3", "> 5", ""}, {V("3.00", "3")}},
                   {{"Estribo de pared vertical", "VWA", "", ""}, {V("3.00", "3")}},
-                  {{"Wing-wall abutment (streamlined)", "VWS1", "0.2", "45º"}, {V("0.75")}},
-                  {{"", "VWS2", "0.3", "35-45º"}, {V("1.25")}},
-                  {{"Wing-wall abutment (blunt)", "VWB1", "0.5-1.5", "30º"}, {V("1.50", "1.5")}},
-                  {{"", "VWB2", "1.5-2.5", "30º"}, {V("2.00", "2")}},
+                  {{"Wing-wall abutment (streamlined)", "VWS1", "0.2", "45°"}, {V("0.75")}},
+                  {{"", "VWS2", "0.3", "35-45°"}, {V("1.25")}},
+                  {{"Wing-wall abutment (blunt)", "VWB1", "0.5-1.5", "30°"}, {V("1.50", "1.5")}},
+                  {{"", "VWB2", "1.5-2.5", "30°"}, {V("2.00", "2")}},
                   {{"Spill-through abutment", "ST1", "0.2", "1.5H:1V"}, {V("0.75")}},
                   {{"", "ST2", "0.2", "1H:1V"}, {V("1.00", "1")}},
                   {{"", "ST3", "0.5-1.5", ""}, {V("1.50", "1.5")}},
-                  {{"Triangular-shaped", "TS", "", "45º"}, {V("1.00", "1")}}}});
+                  {{"Triangular-shaped", "TS", "", "45°"}, {V("1.00", "1")}}}});
 
     // Form factor Kl of a spur dike's head.
     t.push_back({"TfrmCIFOkl",
@@ -218,7 +218,7 @@ std::vector<RangeSheetTable> MakeRangeSheets() {
                        {"Diff. head in/level out", "[m]", "-", ""},
                        {"Jet velocity", "[m/s]", "0.9/4.7", ""},
                        {"Specific discharge", "[l/s]", "1.28/12.0", ""},
-                       {"Angle jet/free surface", "[º]", "0.1/1.0", ""},
+                       {"Angle jet/free surface", "[°]", "0.1/1.0", ""},
                        {"Type of jet", "[-]", "Slides on step", ""}}));
     // Plunging jet.
     t.push_back(Sheet("TfrmRangPCZBoJu", "Bornmann & Julien formula", "Range",
@@ -227,7 +227,7 @@ std::vector<RangeSheetTable> MakeRangeSheets() {
                        {"Diff. head in/level out", "[m]", "-", "0.01/225"},
                        {"Jet velocity", "[m/s]", "0.9/4.7", "0.7/5.2"},
                        {"Specific discharge", "[l/s]", "0.29/2.47", "0.002/220"},
-                       {"Angle jet/free surface", "[º]", "0.1/1.0", "0.1/1.6"},
+                       {"Angle jet/free surface", "[°]", "0.1/1.0", "0.1/1.6"},
                        {"Type of jet", "[-]", "Slides on step", "Impacts on surface"}}));
     t.push_back(Sheet("TfrmRangPCZFahl", "Fahlbusch formula", "Range",
                       {{"Mean diameter (d50)", "[mm]", "0.1/25", ""},
@@ -235,7 +235,7 @@ std::vector<RangeSheetTable> MakeRangeSheets() {
                        {"Diff. head in/level out", "[m]", "0.01/225", ""},
                        {"Jet velocity", "[m/s]", "0.7/5.2", ""},
                        {"Specific dishcarge", "[l/s]", "0.002/220", ""},
-                       {"Angle jet/free surface", "[º]", "0.1/1.6", ""},
+                       {"Angle jet/free surface", "[°]", "0.1/1.6", ""},
                        {"Type of jet", "[-]", "Impacts on the surface", ""}}));
     // Slopes of the upstream face of a confined-vortex scour hole beyond which the bed fails.
     t.push_back({"TfrmPdteCritPVC",

@@ -77,10 +77,10 @@ const Reading kQ{"Specific discharge", SpecificDischarge, "specific discharge q 
                  kQWhy};
 const Reading kHead{"Diff. head in/level out", HeadDifference,
                     "head difference upstream energy / downstream level ΔH", "m", ""};
-// The jet-angle rows print "[º]" but hold 0.1 to 1.6, which are radians (6 to 92 degrees);
+// The jet-angle rows print "[°]" but hold 0.1 to 1.6, which are radians (6 to 92 degrees);
 // the typed angle in degrees is turned into radians.
 const Reading kAngle{"Angle jet/free surface", JetAngleRad, "jet angle to the free surface", "rad",
-                     "the sheet prints [º]; its numbers (0.1 to 1.6) are radians"};
+                     "the sheet prints [°]; its numbers (0.1 to 1.6) are radians"};
 // Pipe outlets: the jet leaves each pipe with the pipe velocity Vo = Q / (N pi D^2 / 4).
 const Reading kPipeJet{"Jet velocity", PipeVelocity, "velocity in each pipe Vo", "m/s", ""};
 const Reading kPipeD{"Opening diameter", PipeDiameter, "pipe diameter D", "m", ""};
@@ -775,7 +775,7 @@ const std::vector<FaultCause>& FaultCauses() {
          },
          [](const FaultContext&) -> std::string {
              return Caption(Box::SediAnguRepo) + " and " + Caption(Box::FlujAnguChorSupeLibr) +
-                    " are both 0 º: sin(phi) / sin(phi + theta) is 0 / 0";
+                    " are both 0 °: sin(phi) / sin(phi + theta) is 0 / 0";
          }},
         // Gates and culvert heads.
         {{122},
@@ -861,7 +861,7 @@ const std::vector<FaultCause>& FaultCauses() {
          [](const FaultContext& c) { return c.active[3] && c.s.SediAnguRepo == 0.0; },
          [](const FaultContext&) -> std::string {
              return Caption(Box::SediAnguRepo) +
-                    " is 0 º: the critical failure length ys cos(phi) / sin(phi) divides by zero";
+                    " is 0 °: the critical failure length ys cos(phi) / sin(phi) divides by zero";
          }},
         // Time scale of spur dikes, abutments and the confined vortex.
         {{111, 121, 211, 212},

@@ -89,7 +89,7 @@ TEST(CalcCase, PlungingJetWithItsSeries) {
     EXPECT_EQ(out["code"], 1122);
     EXPECT_EQ(out["error"], nullptr);
     EXPECT_EQ(out["messages"],
-              Json::array({"The lenght of the protection is insufficient to be effective"}));
+              Json::array({"The length of the protection is insufficient to be effective"}));
     EXPECT_EQ(out["title"], "Problem of the Plunging Jet");
     EXPECT_EQ(out["graphic"], true);
     EXPECT_EQ(out["state"]["ClasPlatSufi"], 0);

@@ -168,7 +168,7 @@ bool IsOwnMessage(const std::string& m) {
         "El valor ingresado no es válido.",
         "Solo se considera sedimento no cohesivo (d50 > 62 micr)",
         "Inactive branch",
-        "The lenght of the protection is insufficient to be effective",
+        "The length of the protection is insufficient to be effective",
         "Invalid floating point operation",
         "Floating point division by zero",
         "Floating point overflow",

@@ -25,7 +25,7 @@ TEST(CaseRoad, StopsWhereItIsAsked) {
     EXPECT_EQ(ResultsCode(c.wizard.state()), 1121);
     EXPECT_EQ(
         c.view.messages(),
-        std::vector<std::string>{"The lenght of the protection is insufficient to be effective"});
+        std::vector<std::string>{"The length of the protection is insufficient to be effective"});
 }
 
 TEST(CaseRoad, RefusedTextEndsTheRoadBeforeAnyAnswer) {

@@ -12,7 +12,7 @@ using testing::FollowRoad;
 using testing::Tabs;
 using V = std::vector<bool>;
 
-const std::string kTooShort = "The lenght of the protection is insufficient to be effective";
+const std::string kTooShort = "The length of the protection is insufficient to be effective";
 
 TEST(Road, NewWindowShowsOnlyGlobalData) {
     RecordedWindow w;

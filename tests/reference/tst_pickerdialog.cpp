@@ -198,7 +198,7 @@ void TestPickerDialog::dialogsShowTheirTables_data() {
     QTest::newRow("TfrmCIFOkb")
         << Box::EstrFactFormKb << "Correction for structure form"
         << QStringList{"Type of structure",         "Code", "b/l",    "Angle",   "Kb",
-                       "Estribo de pared vertical", "VWS2", "35-45º", "1.5H:1V", "2.25"};
+                       "Estribo de pared vertical", "VWS2", "35-45°", "1.5H:1V", "2.25"};
     QTest::newRow("TfrmCIFOkl") << Box::EstrFactFormKl << "Form correction"
                                 << QStringList{"Structure form", "Kl", "Aerodynamic", "Blunt",
                                                "2.15"};

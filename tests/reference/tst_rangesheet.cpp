@@ -91,7 +91,7 @@ void TestRangeSheet::sheetsCaptionsAndCells_data() {
     QTest::newRow("PEnBoJu") << "TfrmRangPEnBoJu"
                              << "Bornmann & Julien formula"
                              << "Range" << 7
-                             << QStringList{"5,0=Angle jet/free surface", "5,1=[º]", "5,2=0.1/1.0",
+                             << QStringList{"5,0=Angle jet/free surface", "5,1=[°]", "5,2=0.1/1.0",
                                             "6,2=Slides on step", "6,3="};
     QTest::newRow("PCZBoJu") << "TfrmRangPCZBoJu"
                              << "Bornmann & Julien formula"
