@@ -844,5 +844,9 @@
         <source>Upstream scour slope</source>
         <translation>Talud de socavación aguas arriba</translation>
     </message>
+    <message>
+        <source>null</source>
+        <translation>nulo</translation>
+    </message>
 </context>
 </TS>

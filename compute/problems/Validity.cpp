@@ -394,7 +394,7 @@ std::vector<ActiveDepth> ActiveDepths(const ResultsPage& page,
     const std::string stem = "OutpErosMaxi";
     for (const ResultRow& r : page.rows) {
         if (r.stem.size() != stem.size() + 1 || r.stem.compare(0, stem.size(), stem) != 0) continue;
-        if (r.value == kInactive) continue;
+        if (!r.exact) continue;  // "inactive", in the user's language
         const int slot = r.stem.back() - '1';
         if (slot < 0 || slot >= kSlotCount) continue;
         out.push_back({slot, slots[static_cast<std::size_t>(slot)].caption, r.number});

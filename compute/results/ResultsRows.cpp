@@ -126,7 +126,9 @@ ResultsPage BuildResultsPage(std::int32_t code, const ProblemState& s,
             }
             case ResultItem::SolidDischarge:
                 b.add("OutpCaudSoliTota", translate("Results", "Effective total solid discharge"),
-                      IsLiveBed(s) ? FormatFixed(s.OutpCaudSoliTota, 6) : "null", "[m^2/s]", 0,
+                      IsLiveBed(s) ? FormatFixed(s.OutpCaudSoliTota, 6)
+                                   : translate("Results", "null"),
+                      "[m^2/s]", 0,
                       IsLiveBed(s) ? std::optional<double>(s.OutpCaudSoliTota) : std::nullopt);
                 break;
             case ResultItem::LiveBedDepth:

@@ -144,7 +144,7 @@ TEST(RefusalDetail, ComesWithEveryRefusalOfTheExitCheck) {
 TEST(RefusalDetail, WindowShowsItWithTheMessageAndKeepsItForScripts) {
     RecordedWindow w;
     EXPECT_FALSE(w.type(Box::EstrFactFormKs, "7"));
-    EXPECT_EQ(w.view.messages(), std::vector<std::string>{"El valor ingresado no es válido."});
+    EXPECT_EQ(w.view.messages(), std::vector<std::string>{"The value entered is not valid."});
     EXPECT_EQ(w.view.details(),
               std::vector<std::string>{"Cross-section factor Ks [-]: more than 0 and at most 5, or "
                                        "empty"});

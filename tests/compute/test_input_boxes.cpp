@@ -10,8 +10,8 @@
 namespace taldor {
 namespace {
 
-const std::string kInvalid = "El valor ingresado no es válido.";
-const std::string kD50 = "Solo se considera sedimento no cohesivo (d50 > 62 micr)";
+const std::string kInvalid = "The value entered is not valid.";
+const std::string kD50 = "Only non-cohesive sediment is considered (d50 > 62 µm)";
 
 const std::string kComma = "1,5 is not a number here: type a decimal point, as in 1.5.";
 

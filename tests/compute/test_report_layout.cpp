@@ -240,7 +240,7 @@ TEST(ReportFromWindow, TypedTextPrintedCharacterForCharacter) {
     const ReportLayout layout = BuildReportLayout(ReportSourceOf(window.wizard));
     EXPECT_EQ(Text(layout, "qrlN3P1R"), "Porosity");
     EXPECT_EQ(Text(layout, "qrlN3P1V"), "0.40");
-    EXPECT_EQ(Text(layout, "qrlN3P1U"), "[m]");
+    EXPECT_EQ(Text(layout, "qrlN3P1U"), "[-]");
     EXPECT_EQ(Text(layout, "qrlN3P2R"), "Manning coef. of protection");
     EXPECT_EQ(Text(layout, "qrlN3P2V"), "0.0320");
     EXPECT_EQ(Text(layout, "qrlN2P2R"), "Length of bed protection");

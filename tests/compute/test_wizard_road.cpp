@@ -317,7 +317,7 @@ TEST(Refusal, EmptiesTheBoxKeepsFocusAndTheValueOnEntry) {
 TEST(Refusal, SedimentDiameterHasItsOwnMessage) {
     RecordedWindow w;
     EXPECT_FALSE(w.type(Box::SediDiamMedi, "0.061"));
-    EXPECT_EQ(w.view.messages().back(), "Solo se considera sedimento no cohesivo (d50 > 62 micr)");
+    EXPECT_EQ(w.view.messages().back(), "Only non-cohesive sediment is considered (d50 > 62 µm)");
     EXPECT_EQ(w.view.boxText(Box::SediDiamMedi), "");
     EXPECT_TRUE(w.type(Box::SediDiamMedi, "0.062"));
 }
