@@ -666,6 +666,10 @@
         <source>Form correction factor Kl</source>
         <translation>Factor de corrección de forma Kl</translation>
     </message>
+    <message>
+        <source>Upstream water depth</source>
+        <translation>Tirante aguas arriba</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -708,6 +712,38 @@
         <source>Rests on inputs never entered, their default text kept: %1.</source>
         <translation>Depende de datos nunca ingresados, con su texto por defecto: %1.</translation>
     </message>
+    <message>
+        <source>Active depth: %1 m (1 formula)</source>
+        <translation>Profundidad activa: %1 m (1 fórmula)</translation>
+    </message>
+    <message>
+        <source>Active depths: median %1 m, range %2 to %3 m (%4 formulae)</source>
+        <translation>Profundidades activas: mediana %1 m, rango de %2 a %3 m (%4 fórmulas)</translation>
+    </message>
+    <message>
+        <source>no complementary input</source>
+        <translation>ningún dato complementario</translation>
+    </message>
+    <message>
+        <source>%1 needs: %2</source>
+        <translation>%1 necesita: %2</translation>
+    </message>
+    <message>
+        <source>No formula was active. Each formula needs these complementary inputs:</source>
+        <translation>Ninguna fórmula estuvo activa. Cada fórmula necesita estos datos complementarios:</translation>
+    </message>
+    <message>
+        <source>%1: depth %2 m, no scour predicted by this formula</source>
+        <translation>%1: profundidad %2 m, esta fórmula no predice socavación</translation>
+    </message>
+    <message>
+        <source>The formulae disagree: their depths span a factor of %1 (%2 to %3 m), more than 3</source>
+        <translation>Las fórmulas discrepan: sus profundidades abarcan un factor de %1 (%2 a %3 m), más de 3</translation>
+    </message>
+    <message>
+        <source>The spur dike is at least as long as the river is wide (m = Lt/B = %1 &gt;= 1): the contraction formulae have no meaning there</source>
+        <translation>El espigón es al menos tan largo como ancho es el río (m = Lt/B = %1 &gt;= 1): las fórmulas de contracción no tienen sentido allí</translation>
+    </message>
 </context>
 <context>
     <name>Problem</name>
@@ -742,6 +778,592 @@
     <message>
         <source>Problem of the Narrow Culvert</source>
         <translation>Problema de la alcantarilla angosta</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>Jet velocity</source>
+        <translation>Velocidad del chorro</translation>
+    </message>
+    <message>
+        <source>Turbulence intensity</source>
+        <translation>Intensidad de turbulencia</translation>
+    </message>
+    <message>
+        <source>Time-scale amplification</source>
+        <translation>Amplificación de la escala de tiempo</translation>
+    </message>
+    <message>
+        <source>Dietz amplification</source>
+        <translation>Amplificación de Dietz</translation>
+    </message>
+    <message>
+        <source>Contraction ratio Lt/B</source>
+        <translation>Relación de contracción Lt/B</translation>
+    </message>
+    <message>
+        <source>Grain coefficient (from d90)</source>
+        <translation>Coeficiente de grano (a partir de d90)</translation>
+    </message>
+    <message>
+        <source>Characteristic time (scale A)</source>
+        <translation>Tiempo característico (escala A)</translation>
+    </message>
+    <message>
+        <source>Characteristic time (scale B)</source>
+        <translation>Tiempo característico (escala B)</translation>
+    </message>
+    <message>
+        <source>Characteristic time (scale C)</source>
+        <translation>Tiempo característico (escala C)</translation>
+    </message>
+    <message>
+        <source>Obstacle height h − a</source>
+        <translation>Altura del obstáculo h − a</translation>
+    </message>
+    <message>
+        <source>Chézy coefficient of protection</source>
+        <translation>Coeficiente de Chézy de la protección</translation>
+    </message>
+    <message>
+        <source>Velocity ratio on protection</source>
+        <translation>Relación de velocidades sobre la protección</translation>
+    </message>
+    <message>
+        <source>Chézy factor</source>
+        <translation>Factor de Chézy</translation>
+    </message>
+    <message>
+        <source>Bed load</source>
+        <translation>Carga de fondo</translation>
+    </message>
+    <message>
+        <source>Suspended load</source>
+        <translation>Carga en suspensión</translation>
+    </message>
+    <message>
+        <source>Effective total solid discharge</source>
+        <translation>Caudal sólido total efectivo</translation>
+    </message>
+    <message>
+        <source>Contracted jet thickness 0.6 a</source>
+        <translation>Espesor del chorro contraído 0.6 a</translation>
+    </message>
+    <message>
+        <source>Jet Froude number</source>
+        <translation>Número de Froude del chorro</translation>
+    </message>
+    <message>
+        <source>Combined correction factor</source>
+        <translation>Factor de corrección combinado</translation>
+    </message>
+    <message>
+        <source>Gradation d84/d50</source>
+        <translation>Graduación d84/d50</translation>
+    </message>
+    <message>
+        <source>Attack-angle factor</source>
+        <translation>Factor de ángulo de ataque</translation>
+    </message>
+    <message>
+        <source>Gradation factor</source>
+        <translation>Factor de graduación</translation>
+    </message>
+    <message>
+        <source>Combined factor Ks Kθ Kσ Kgr</source>
+        <translation>Factor combinado Ks Kθ Kσ Kgr</translation>
+    </message>
+    <message>
+        <source>Velocity in each opening</source>
+        <translation>Velocidad en cada abertura</translation>
+    </message>
+    <message>
+        <source>Manning coefficient</source>
+        <translation>Coeficiente de Manning</translation>
+    </message>
+    <message>
+        <source>Kinematic viscosity</source>
+        <translation>Viscosidad cinemática</translation>
+    </message>
+    <message>
+        <source>Specific discharge</source>
+        <translation>Caudal específico</translation>
+    </message>
+    <message>
+        <source>Relative density</source>
+        <translation>Densidad relativa</translation>
+    </message>
+    <message>
+        <source>Dimensionless grain diameter</source>
+        <translation>Diámetro adimensional del grano</translation>
+    </message>
+    <message>
+        <source>Critical mobility factor (Shields)</source>
+        <translation>Factor de movilidad crítico (Shields)</translation>
+    </message>
+    <message>
+        <source>Critical shear velocity</source>
+        <translation>Velocidad de corte crítica</translation>
+    </message>
+    <message>
+        <source>Chézy coefficient</source>
+        <translation>Coeficiente de Chézy</translation>
+    </message>
+    <message>
+        <source>Shear to mean velocity ratio</source>
+        <translation>Relación entre velocidad de corte y velocidad media</translation>
+    </message>
+    <message>
+        <source>Mean velocity</source>
+        <translation>Velocidad media</translation>
+    </message>
+    <message>
+        <source>Shear velocity</source>
+        <translation>Velocidad de corte</translation>
+    </message>
+    <message>
+        <source>Mobility factor (Shields)</source>
+        <translation>Factor de movilidad (Shields)</translation>
+    </message>
+    <message>
+        <source>Froude number</source>
+        <translation>Número de Froude</translation>
+    </message>
+    <message>
+        <source>Reynolds number</source>
+        <translation>Número de Reynolds</translation>
+    </message>
+    <message>
+        <source>Critical erosion velocity</source>
+        <translation>Velocidad crítica de erosión</translation>
+    </message>
+    <message>
+        <source>Manning coefficient from ks</source>
+        <translation>Coeficiente de Manning a partir de ks</translation>
+    </message>
+</context>
+<context>
+    <name>Reference</name>
+    <message>
+        <source>Correction for curvature</source>
+        <translation>Corrección por curvatura</translation>
+    </message>
+    <message>
+        <source>Position of structure in bend</source>
+        <translation>Posición de la estructura en la curva</translation>
+    </message>
+    <message>
+        <source>Straight channel</source>
+        <translation>Cauce recto</translation>
+    </message>
+    <message>
+        <source>Concave side of bend</source>
+        <translation>Lado cóncavo de la curva</translation>
+    </message>
+    <message>
+        <source>Convex side of bend</source>
+        <translation>Lado convexo de la curva</translation>
+    </message>
+    <message>
+        <source>Downstream part of concave side</source>
+        <translation>Parte de aguas abajo del lado cóncavo</translation>
+    </message>
+    <message>
+        <source>Sharp bend</source>
+        <translation>Curva cerrada</translation>
+    </message>
+    <message>
+        <source>Moderate bend</source>
+        <translation>Curva moderada</translation>
+    </message>
+    <message>
+        <source>Correction for porosity</source>
+        <translation>Corrección por porosidad</translation>
+    </message>
+    <message>
+        <source>Porosity</source>
+        <translation>Porosidad</translation>
+    </message>
+    <message>
+        <source>Correction for attack</source>
+        <translation>Corrección por ataque</translation>
+    </message>
+    <message>
+        <source>Angle of attack (°)</source>
+        <translation>Ángulo de ataque (°)</translation>
+    </message>
+    <message>
+        <source>Angle of repose</source>
+        <translation>Ángulo de reposo</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Compactation</source>
+        <translation>Compactación</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Ángulo (°)</translation>
+    </message>
+    <message>
+        <source>Coarse sand or sand and gravel</source>
+        <translation>Arena gruesa o arena y grava</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compacta</translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <translation>Firme</translation>
+    </message>
+    <message>
+        <source>Loose</source>
+        <translation>Suelta</translation>
+    </message>
+    <message>
+        <source>Medium sand</source>
+        <translation>Arena media</translation>
+    </message>
+    <message>
+        <source>Fine sand, silty sand, sandy silt</source>
+        <translation>Arena fina, arena limosa, limo arenoso</translation>
+    </message>
+    <message>
+        <source>Clay (saturated)</source>
+        <translation>Arcilla (saturada)</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Blanda</translation>
+    </message>
+    <message>
+        <source>Correction for group of two vertical piles</source>
+        <translation>Corrección por grupo de dos pilotes verticales</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Disposición</translation>
+    </message>
+    <message>
+        <source>Pier spacing</source>
+        <translation>Separación entre pilas</translation>
+    </message>
+    <message>
+        <source>Front pier Kgr</source>
+        <translation>Pila delantera Kgr</translation>
+    </message>
+    <message>
+        <source>Rear pier Kgr</source>
+        <translation>Pila trasera Kgr</translation>
+    </message>
+    <message>
+        <source>side by side</source>
+        <translation>lado a lado</translation>
+    </message>
+    <message>
+        <source>2 to 3b</source>
+        <translation>2 a 3b</translation>
+    </message>
+    <message>
+        <source>diagonal</source>
+        <translation>diagonal</translation>
+    </message>
+    <message>
+        <source>one above the other</source>
+        <translation>una detrás de otra</translation>
+    </message>
+    <message>
+        <source>Correction for cross-section form</source>
+        <translation>Corrección por forma de la sección transversal</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Cross-section form</source>
+        <translation>Forma de la sección transversal</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Lenticular</source>
+        <translation>Lenticular</translation>
+    </message>
+    <message>
+        <source>Elliptic</source>
+        <translation>Elíptica</translation>
+    </message>
+    <message>
+        <source>Circular</source>
+        <translation>Circular</translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation>Rectangular</translation>
+    </message>
+    <message>
+        <source>Rectangular with semi-circular nose</source>
+        <translation>Rectangular con nariz semicircular</translation>
+    </message>
+    <message>
+        <source>Rectangular with chamfered corners</source>
+        <translation>Rectangular con esquinas achaflanadas</translation>
+    </message>
+    <message>
+        <source>Rectangular nose with wedge-shaped tail</source>
+        <translation>Nariz rectangular con cola en cuña</translation>
+    </message>
+    <message>
+        <source>Rectangular with sharp nose 1:2 to 1:4</source>
+        <translation>Rectangular con nariz aguda 1:2 a 1:4</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Pyramid-lime (narrowing upwards)</source>
+        <translation>Piramidal (estrechándose hacia arriba)</translation>
+    </message>
+    <message>
+        <source>Inverted pyramid (broadening upwards)</source>
+        <translation>Pirámide invertida (ensanchándose hacia arriba)</translation>
+    </message>
+    <message>
+        <source>Correction for structure form</source>
+        <translation>Corrección por forma de la estructura</translation>
+    </message>
+    <message>
+        <source>Type of structure</source>
+        <translation>Tipo de estructura</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Circular pier</source>
+        <translation>Pila circular</translation>
+    </message>
+    <message>
+        <source>Semicircular pier</source>
+        <translation>Pila semicircular</translation>
+    </message>
+    <message>
+        <source>Semi-circular end</source>
+        <translation>Extremo semicircular</translation>
+    </message>
+    <message>
+        <source>Vertical-wall abutment</source>
+        <translation>Estribo de pared vertical</translation>
+    </message>
+    <message>
+        <source>Wing-wall abutment (streamlined)</source>
+        <translation>Estribo con aletas (hidrodinámico)</translation>
+    </message>
+    <message>
+        <source>Wing-wall abutment (blunt)</source>
+        <translation>Estribo con aletas (romo)</translation>
+    </message>
+    <message>
+        <source>Spill-through abutment</source>
+        <translation>Estribo con talud de derrame</translation>
+    </message>
+    <message>
+        <source>Triangular-shaped</source>
+        <translation>Triangular</translation>
+    </message>
+    <message>
+        <source>Form correction</source>
+        <translation>Corrección por forma</translation>
+    </message>
+    <message>
+        <source>Structure form</source>
+        <translation>Forma de la estructura</translation>
+    </message>
+    <message>
+        <source>Aerodynamic</source>
+        <translation>Aerodinámica</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Roma</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Validación</translation>
+    </message>
+    <message>
+        <source>Rajaratnam &amp; Berry formula</source>
+        <translation>Fórmula de Rajaratnam &amp; Berry</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Mean diameter (d50)</source>
+        <translation>Diámetro medio (d50)</translation>
+    </message>
+    <message>
+        <source>Downstream depth</source>
+        <translation>Tirante aguas abajo</translation>
+    </message>
+    <message>
+        <source>Jet velocity</source>
+        <translation>Velocidad del chorro</translation>
+    </message>
+    <message>
+        <source>Discharge</source>
+        <translation>Caudal</translation>
+    </message>
+    <message>
+        <source>Opening diameter</source>
+        <translation>Diámetro de la abertura</translation>
+    </message>
+    <message>
+        <source>Type of jet</source>
+        <translation>Tipo de chorro</translation>
+    </message>
+    <message>
+        <source>Submerged</source>
+        <translation>Sumergido</translation>
+    </message>
+    <message>
+        <source>Ruff formula</source>
+        <translation>Fórmula de Ruff</translation>
+    </message>
+    <message>
+        <source>Non submerged</source>
+        <translation>No sumergido</translation>
+    </message>
+    <message>
+        <source>Submerged and non submerged</source>
+        <translation>Sumergido y no sumergido</translation>
+    </message>
+    <message>
+        <source>Breusers formula</source>
+        <translation>Fórmula de Breusers</translation>
+    </message>
+    <message>
+        <source>Hoffmans formula</source>
+        <translation>Fórmula de Hoffmans</translation>
+    </message>
+    <message>
+        <source>Qayoum formula</source>
+        <translation>Fórmula de Qayoum</translation>
+    </message>
+    <message>
+        <source>Diff. head in/level out</source>
+        <translation>Dif. carga entrada/nivel salida</translation>
+    </message>
+    <message>
+        <source>Specific discharge</source>
+        <translation>Caudal específico</translation>
+    </message>
+    <message>
+        <source>Altinbilek &amp; Basmaci formula</source>
+        <translation>Fórmula de Altinbilek &amp; Basmaci</translation>
+    </message>
+    <message>
+        <source>Bornmann &amp; Julien formula</source>
+        <translation>Fórmula de Bornmann &amp; Julien</translation>
+    </message>
+    <message>
+        <source>Angle jet/free surface</source>
+        <translation>Ángulo chorro/superficie libre</translation>
+    </message>
+    <message>
+        <source>Slides on step</source>
+        <translation>Se desliza sobre el escalón</translation>
+    </message>
+    <message>
+        <source>Impacts on surface</source>
+        <translation>Impacta en la superficie</translation>
+    </message>
+    <message>
+        <source>Fahlbusch formula</source>
+        <translation>Fórmula de Fahlbusch</translation>
+    </message>
+    <message>
+        <source>Downstreadm depth</source>
+        <translation>Tirante aguas abajo</translation>
+    </message>
+    <message>
+        <source>Specific dishcarge</source>
+        <translation>Caudal específico</translation>
+    </message>
+    <message>
+        <source>Impacts on the surface</source>
+        <translation>Impacta en la superficie</translation>
+    </message>
+    <message>
+        <source>Limiting slopes for mechanical stability</source>
+        <translation>Taludes límite para la estabilidad mecánica</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Angle of internal friction</source>
+        <translation>Ángulo de fricción interna</translation>
+    </message>
+    <message>
+        <source>Angle of critical slope</source>
+        <translation>Ángulo del talud crítico</translation>
+    </message>
+    <message>
+        <source>Phenomenon</source>
+        <translation>Fenómeno</translation>
+    </message>
+    <message>
+        <source>Very loose</source>
+        <translation>Muy suelta</translation>
+    </message>
+    <message>
+        <source>Flow slide</source>
+        <translation>Deslizamiento por flujo</translation>
+    </message>
+    <message>
+        <source>Dense</source>
+        <translation>Densa</translation>
+    </message>
+    <message>
+        <source>Shear failure</source>
+        <translation>Falla por corte</translation>
+    </message>
+    <message>
+        <source>Very dense</source>
+        <translation>Muy densa</translation>
     </message>
 </context>
 <context>
@@ -792,6 +1414,70 @@
     <message>
         <source>implausible</source>
         <translation>inverosímil</translation>
+    </message>
+    <message>
+        <source>not computed</source>
+        <translation>no calculado</translation>
+    </message>
+    <message>
+        <source>Global Data</source>
+        <translation>Datos globales</translation>
+    </message>
+    <message>
+        <source>Local Data</source>
+        <translation>Datos locales</translation>
+    </message>
+    <message>
+        <source>Structure Data</source>
+        <translation>Datos de la estructura</translation>
+    </message>
+    <message>
+        <source>Complementary Data</source>
+        <translation>Datos complementarios</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Graphic</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Calculation details</source>
+        <translation>Detalles del cálculo</translation>
+    </message>
+    <message>
+        <source>No scour-time curve was drawn in this calculation.</source>
+        <translation>En este cálculo no se trazó ninguna curva de socavación en el tiempo.</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continuación)</translation>
+    </message>
+    <message>
+        <source>Flow and sediment fundamentals</source>
+        <translation>Fundamentos del flujo y del sedimento</translation>
+    </message>
+    <message>
+        <source>Model problem</source>
+        <translation>Problema modelo</translation>
+    </message>
+    <message>
+        <source>Formulae evaluated</source>
+        <translation>Fórmulas evaluadas</translation>
+    </message>
+    <message>
+        <source>Validity and plausibility</source>
+        <translation>Validez y verosimilitud</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -847,6 +1533,110 @@
     <message>
         <source>null</source>
         <translation>nulo</translation>
+    </message>
+</context>
+<context>
+    <name>Validity</name>
+    <message>
+        <source>inside the calibration range</source>
+        <translation>dentro del rango de calibración</translation>
+    </message>
+    <message>
+        <source>inside the validation range only</source>
+        <translation>solo dentro del rango de validación</translation>
+    </message>
+    <message>
+        <source>outside both ranges</source>
+        <translation>fuera de ambos rangos</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>, %1 x above %2</source>
+        <translation>, %1 x por encima de %2</translation>
+    </message>
+    <message>
+        <source>, %1 x below %2</source>
+        <translation>, %1 x por debajo de %2</translation>
+    </message>
+    <message>
+        <source>, below %1</source>
+        <translation>, por debajo de %1</translation>
+    </message>
+    <message>
+        <source> (calibration %1, validation %2 %3</source>
+        <translation> (calibración %1, validación %2 %3</translation>
+    </message>
+    <message>
+        <source>; the sheet prints %1</source>
+        <translation>; la hoja indica %1</translation>
+    </message>
+</context>
+<context>
+    <name>taldor-calc</name>
+    <message>
+        <source>usage: taldor-calc [--series] [--lang LANG] [FILE]
+       taldor-calc --help | --version
+Reads one JSON object per line from FILE, or standard input when FILE is absent or &quot;-&quot;,
+and writes one JSON object per non-blank line: the problem code, the messages shown, the
+problem state, the formula slots, the chart series and the Results rows. A line whose
+object has the key &quot;crossing&quot; is a bridge crossing, answered with its total scour per
+pier, abutment and flood event (see taldor-calc(1)).
+  --series     also write every point of every series
+  --lang LANG  write the texts in LANG (en, es); English when absent, whatever the
+               machine&apos;s locale
+  -h, --help   show this help and exit
+  --version    show the program&apos;s version and exit
+</source>
+        <translation>uso: taldor-calc [--series] [--lang IDIOMA] [ARCHIVO]
+     taldor-calc --help | --version
+Lee un objeto JSON por línea de ARCHIVO, o de la entrada estándar cuando falta ARCHIVO o es
+&quot;-&quot;, y escribe un objeto JSON por cada línea no vacía: el código del problema, los mensajes
+mostrados, el estado del problema, las casillas de fórmulas, las series del gráfico y las
+filas de Resultados. Una línea cuyo objeto tiene la clave &quot;crossing&quot; es un cruce de puente,
+que se responde con su socavación total por pila, estribo y crecida (ver taldor-calc(1)).
+  --series       escribe además cada punto de cada serie
+  --lang IDIOMA  escribe los textos en IDIOMA (en, es); en inglés si falta, sea cual sea la
+                 configuración regional de la máquina
+  -h, --help     muestra esta ayuda y termina
+  --version      muestra la versión del programa y termina
+</translation>
+    </message>
+</context>
+<context>
+    <name>taldor-study</name>
+    <message>
+        <source>usage: taldor-study [--threads N] [--no-header | --header-only] [--lang LANG] STUDY [FILE]
+       taldor-study --help | --version
+STUDY is a JSON file describing a sweep, tornado or Monte Carlo study; FILE holds one case
+per line (the objects taldor-calc reads, with an optional &quot;name&quot;), standard input when
+FILE is absent or &quot;-&quot;. Writes the study&apos;s CSV rows for each case, in input order.
+  --threads N    worker threads per case (default: the processor count); the numbers do
+                 not depend on it
+  --no-header    write no CSV header (for outputs to be joined)
+  --header-only  write the CSV header of the study and exit
+  --lang LANG    write the texts in LANG (en, es); English when absent, whatever the
+                 machine&apos;s locale
+  -h, --help     show this help and exit
+  --version      show the program&apos;s version and exit
+</source>
+        <translation>uso: taldor-study [--threads N] [--no-header | --header-only] [--lang IDIOMA] ESTUDIO [ARCHIVO]
+     taldor-study --help | --version
+ESTUDIO es un archivo JSON que describe un estudio de barrido, de tornado o de Monte Carlo;
+ARCHIVO contiene un caso por línea (los objetos que lee taldor-calc, con un &quot;name&quot;
+opcional), o la entrada estándar cuando falta ARCHIVO o es &quot;-&quot;. Escribe las filas CSV del
+estudio de cada caso, en el orden de entrada.
+  --threads N    hilos de trabajo por caso (por defecto: el número de procesadores); los
+                 números no dependen de ello
+  --no-header    no escribe la cabecera CSV (para unir salidas)
+  --header-only  escribe la cabecera CSV del estudio y termina
+  --lang IDIOMA  escribe los textos en IDIOMA (en, es); en inglés si falta, sea cual sea la
+                 configuración regional de la máquina
+  -h, --help     muestra esta ayuda y termina
+  --version      muestra la versión del programa y termina
+</translation>
     </message>
 </context>
 </TS>

@@ -62,21 +62,27 @@ bool GrainForSlot4(const PS&, const Evaluated& slots) {
     return slots[3];
 }
 
-const IntermediateQuantity kJetVelocity{"Vj", "Jet velocity", "[m/s]", &PS::FlujVeloChor};
-const IntermediateQuantity kTurbulence{"r0", "Turbulence intensity", "[-]", &PS::OutpInteRelaTurb};
-const IntermediateQuantity kAlpha{"α", "Time-scale amplification", "[-]", &PS::FlujCoefAlfa};
-const IntermediateQuantity kAlphaDietz{"αD", "Dietz amplification", "[-]", &PS::FlujCoefAlfaDiet};
-const IntermediateQuantity kContraction{"m", "Contraction ratio Lt/B", "[-]", &PS::EstrRelaCont};
+const IntermediateQuantity kJetVelocity{"Vj", TALDOR_TR_NOOP("Quantity", "Jet velocity"), "[m/s]",
+                                        &PS::FlujVeloChor};
+const IntermediateQuantity kTurbulence{"r0", TALDOR_TR_NOOP("Quantity", "Turbulence intensity"),
+                                       "[-]", &PS::OutpInteRelaTurb};
+const IntermediateQuantity kAlpha{"α", TALDOR_TR_NOOP("Quantity", "Time-scale amplification"),
+                                  "[-]", &PS::FlujCoefAlfa};
+const IntermediateQuantity kAlphaDietz{"αD", TALDOR_TR_NOOP("Quantity", "Dietz amplification"),
+                                       "[-]", &PS::FlujCoefAlfaDiet};
+const IntermediateQuantity kContraction{"m", TALDOR_TR_NOOP("Quantity", "Contraction ratio Lt/B"),
+                                        "[-]", &PS::EstrRelaCont};
 
 IntermediateQuantity TimeScale(const char* name, bool (*computed)(const PS&, const Evaluated&)) {
     return {"t1", name, "[h]", &PS::TiemCara, computed};
 }
 IntermediateQuantity Grain(bool (*computed)(const PS&, const Evaluated&)) {
-    return {"β", "Grain coefficient (from d90)", "[-]", &PS::SediCoefGran, computed};
+    return {"β", TALDOR_TR_NOOP("Quantity", "Grain coefficient (from d90)"), "[-]",
+            &PS::SediCoefGran, computed};
 }
-constexpr const char* kTimeA = "Characteristic time (scale A)";
-constexpr const char* kTimeB = "Characteristic time (scale B)";
-constexpr const char* kTimeC = "Characteristic time (scale C)";
+constexpr const char* kTimeA = TALDOR_TR_NOOP("Quantity", "Characteristic time (scale A)");
+constexpr const char* kTimeB = TALDOR_TR_NOOP("Quantity", "Characteristic time (scale B)");
+constexpr const char* kTimeC = TALDOR_TR_NOOP("Quantity", "Characteristic time (scale C)");
 
 // Published forms: ys is the equilibrium scour depth below the undisturbed bed; the angles of the
 // trigonometric functions are taken in radians.
@@ -109,19 +115,25 @@ ProblemDescriptor ConfinedVortex(std::int32_t code, const char* picture,
     p.formulae[0].dependsOn = {code == kCodeVortexGate ? Box::EstrAltuAper : Box::EstrAltuSaltFond,
                                Box::EstrLongPlat, Box::EstrCoefMannPlat, Box::CaucPoro};
     if (code == kCodeVortexGate) {
-        p.intermediates.push_back({"D", "Obstacle height h − a", "[m]", &PS::EstrAltuObst});
+        p.intermediates.push_back(
+            {"D", TALDOR_TR_NOOP("Quantity", "Obstacle height h − a"), "[m]", &PS::EstrAltuObst});
     }
     const std::vector<IntermediateQuantity> protection = {
-        {"Cp", "Chézy coefficient of protection", "[m^(1/2)/s]", &PS::EstrCoefChezPlat},
-        {"√g/Cp", "Velocity ratio on protection", "[-]", &PS::EstrRelaVeloCortPlat},
+        {"Cp", TALDOR_TR_NOOP("Quantity", "Chézy coefficient of protection"), "[m^(1/2)/s]",
+         &PS::EstrCoefChezPlat},
+        {"√g/Cp", TALDOR_TR_NOOP("Quantity", "Velocity ratio on protection"), "[-]",
+         &PS::EstrRelaVeloCortPlat},
         kTurbulence,
-        {"fC", "Chézy factor", "[-]", &PS::FlujFactChez},
+        {"fC", TALDOR_TR_NOOP("Quantity", "Chézy factor"), "[-]", &PS::FlujFactChez},
         kAlpha,
         kAlphaDietz,
         TimeScale(kTimeC, TimeScaleCComputed),
-        {"qb", "Bed load", "[m^2/s]", &PS::OutpCaudSoliFond, VortexLiveBed},
-        {"qss", "Suspended load", "[m^2/s]", &PS::OutpCaudSoliSusp, VortexLiveBed},
-        {"qt", "Effective total solid discharge", "[m^2/s]", &PS::OutpCaudSoliTota, VortexLiveBed},
+        {"qb", TALDOR_TR_NOOP("Quantity", "Bed load"), "[m^2/s]", &PS::OutpCaudSoliFond,
+         VortexLiveBed},
+        {"qss", TALDOR_TR_NOOP("Quantity", "Suspended load"), "[m^2/s]", &PS::OutpCaudSoliSusp,
+         VortexLiveBed},
+        {"qt", TALDOR_TR_NOOP("Quantity", "Effective total solid discharge"), "[m^2/s]",
+         &PS::OutpCaudSoliTota, VortexLiveBed},
     };
     p.intermediates.insert(p.intermediates.end(), protection.begin(), protection.end());
     p.picture = picture;
@@ -241,13 +253,15 @@ ProblemDescriptor WideCulvert() {
     p.formulae[2].dependsOn = {Box::EstrAltuAper};
     p.formulae[3].dependsOn = {Box::EstrAltuAper, Box::SediDiam90N3};
     // The plane wall jet under the gate.
-    p.intermediates = {{"yj", "Contracted jet thickness 0.6 a", "[m]", &PS::FlujEspeChor},
-                       kJetVelocity,
-                       {"Frj", "Jet Froude number", "[-]", &PS::FlujNumeFrouChor},
-                       kTurbulence,
-                       Grain(GrainForSlot4),
-                       kAlpha,
-                       TimeScale(kTimeA, TimeScaleAComputed)};
+    p.intermediates = {
+        {"yj", TALDOR_TR_NOOP("Quantity", "Contracted jet thickness 0.6 a"), "[m]",
+         &PS::FlujEspeChor},
+        kJetVelocity,
+        {"Frj", TALDOR_TR_NOOP("Quantity", "Jet Froude number"), "[-]", &PS::FlujNumeFrouChor},
+        kTurbulence,
+        Grain(GrainForSlot4),
+        kAlpha,
+        TimeScale(kTimeA, TimeScaleAComputed)};
     p.picture = "TfrmPictPAC";
     p.routine = &kWideCulvertProblem;
     return p;
@@ -300,11 +314,12 @@ ProblemDescriptor SpurDike() {
     p.formulae[1].dependsOn = {Box::EstrFactFormKl, Box::EstrAnchEstr};
     p.formulae[2].dependsOn = {Box::EstrAnchEstr};
     p.formulae[3].dependsOn = {Box::EstrFactFormKb, Box::EstrAnchEstr};
-    p.intermediates = {kContraction,
-                       {"K", "Combined correction factor", "[-]", &PS::EstrFactTota},
-                       kAlpha,
-                       kAlphaDietz,
-                       TimeScale(kTimeC, TimeScaleCComputed)};
+    p.intermediates = {
+        kContraction,
+        {"K", TALDOR_TR_NOOP("Quantity", "Combined correction factor"), "[-]", &PS::EstrFactTota},
+        kAlpha,
+        kAlphaDietz,
+        TimeScale(kTimeC, TimeScaleCComputed)};
     // The three shape factors re-apply the rule only at this code (the pier shares Ks); the
     // factors of Ahmad alone, whatever the code of the window.
     p.ruleTriggers = {{Box::EstrFactFormKs},     {Box::EstrFactFormKb},
@@ -361,11 +376,12 @@ ProblemDescriptor BridgePier() {
                                 Box::EstrFactFormKs, Box::EstrFactGrup, Box::EstrAnguAtaq};
     for (int k = 0; k < 3; ++k) p.formulae[static_cast<std::size_t>(k)].dependsOn = pier;
     p.formulae[3].dependsOn = {Box::SediAnguRepo};
-    p.intermediates = {{"σ", "Gradation d84/d50", "[-]", &PS::SediCoefGrad},
-                       {"Kθ", "Attack-angle factor", "[-]", &PS::EstrFactAnguPila},
-                       {"Kσ", "Gradation factor", "[-]", &PS::SediFactGrad},
-                       {"K", "Combined factor Ks Kθ Kσ Kgr", "[-]", &PS::EstrFactTota},
-                       TimeScale(kTimeB, PierTimeScaleComputed)};
+    p.intermediates = {
+        {"σ", TALDOR_TR_NOOP("Quantity", "Gradation d84/d50"), "[-]", &PS::SediCoefGrad},
+        {"Kθ", TALDOR_TR_NOOP("Quantity", "Attack-angle factor"), "[-]", &PS::EstrFactAnguPila},
+        {"Kσ", TALDOR_TR_NOOP("Quantity", "Gradation factor"), "[-]", &PS::SediFactGrad},
+        {"K", TALDOR_TR_NOOP("Quantity", "Combined factor Ks Kθ Kσ Kgr"), "[-]", &PS::EstrFactTota},
+        TimeScale(kTimeB, PierTimeScaleComputed)};
     // Kept as the window has always behaved: the spur dike's shape factors Kb and Kl re-apply the
     // pier's rule too, though it reads neither (re-applying it changes nothing). d84, the group
     // factor and the angle of attack re-apply it whatever the code of the window.
@@ -417,11 +433,12 @@ ProblemDescriptor NarrowCulvert() {
     p.formulae[2].dependsOn = {Box::EstrDiamAper, Box::EstrCantAper};
     p.formulae[3].dependsOn = {Box::EstrDiamAper, Box::EstrCantAper, Box::SediDiam90N3};
     // Round jets of N pipes.
-    p.intermediates = {{"Vo", "Velocity in each opening", "[m/s]", &PS::FlujVeloAper},
-                       kTurbulence,
-                       Grain(GrainForSlot4),
-                       kAlpha,
-                       TimeScale(kTimeA, TimeScaleAComputed)};
+    p.intermediates = {
+        {"Vo", TALDOR_TR_NOOP("Quantity", "Velocity in each opening"), "[m/s]", &PS::FlujVeloAper},
+        kTurbulence,
+        Grain(GrainForSlot4),
+        kAlpha,
+        TimeScale(kTimeA, TimeScaleAComputed)};
     p.picture = "TfrmPictPAG";
     p.routine = &kNarrowCulvertProblem;
     return p;

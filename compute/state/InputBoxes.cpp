@@ -200,12 +200,12 @@ std::string InputCaption(Box box, std::int32_t code) {
         case Box::SediDensMate:
             return translate("Input", "Density (sediment)");
         case Box::FlujTiraRest:
-            if (code != 0) return WaterDepthCaption(code);
+            if (code != 0) return translate("Input box", WaterDepthCaption(code));
             break;
         default:
             break;
     }
-    return Info(box).caption;
+    return translate("Input box", Info(box).caption);
 }
 
 bool ValidarRango(std::string_view text, const Bounds& bounds) {

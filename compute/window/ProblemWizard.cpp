@@ -146,7 +146,7 @@ void ProblemWizard::pageShown(Page page) {
             break;
         case Page::Nivel1:
             composeCode(kLevelLocal);
-            m_depthCaption = WaterDepthCaption(m_state.ProbCodi);
+            m_depthCaption = translate("Input box", WaterDepthCaption(m_state.ProbCodi));
             m_view.setDepthCaption(m_depthCaption);
             break;
         case Page::Nivel2:

@@ -193,6 +193,19 @@ TEST(CalcLanguages, AnUnreadableCatalogueLeavesTheAnswersEnglish) {
     rmdir(folder.c_str());
 }
 
+// The help comes in the language asked for, before or after --help; the options keep their names.
+TEST(CalcLanguages, TheHelpInEachLanguage) {
+    for (const char* args : {"--lang es --help", "-h --lang es"}) {
+        const ProgramRun r = RunCalc("", args, "");
+        EXPECT_EQ(r.status, 0) << args;
+        EXPECT_EQ(r.out.rfind("uso: taldor-calc [--series] [--lang IDIOMA] [ARCHIVO]\n", 0), 0u)
+            << r.out;
+        EXPECT_NE(r.out.find("--version"), std::string::npos);
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_EQ(RunCalc("", "--help", "").out.rfind("usage: taldor-calc [--series]", 0), 0u);
+}
+
 TEST(CalcLanguages, ALanguageWithoutCatalogueIsAUsageError) {
     const ProgramRun r = RunCalc("", "--lang xx", "");
     EXPECT_EQ(r.status, 2);

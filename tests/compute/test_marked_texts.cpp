@@ -4,13 +4,16 @@
 // English.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "compute/numbers/NumberReading.h"
+#include "compute/results/ReportLayout.h"
 #include "compute/state/InputBoxes.h"
 #include "compute/text/Language.h"
 #include "compute/text/Translate.h"
 #include "compute/window/CaseRoad.h"
+#include "tests/compute/FakeReportMeasurer.h"
 #include "tests/support/CaseRoads.h"
 
 namespace taldor {
@@ -80,6 +83,36 @@ TEST_F(MarkedTexts, TheMessagesOfTheDecisionTree) {
         ASSERT_FALSE(window.view.messages().empty());
         for (const std::string& message : window.view.messages())
             EXPECT_TRUE(Marked(message)) << message;
+    }
+}
+
+// The report's words: section headings, parameter captions, Results rows, the details' names
+// and values, page footers. Values typed, units, symbols and formulae are no words to translate.
+TEST_F(MarkedTexts, EveryWordOfTheReport) {
+    const std::regex words(
+        "qrlProbTipo|qrlTitulo[0-9]+|qrlTituloPagina[0-9]+|qrlPagina[0-9]+|qrlN[0-9P]P[0-9]+R|"
+        "qrlNPP[0-9]+V|qrlDetTitulo[0-9]|qrlDet[FP][0-9]+[RV]|qrlGraficoVacio|qrmDetNota[0-9]+");
+    for (const testing::NamedCase& road : testing::DefaultDataCases()) {
+        SCOPED_TRACE(road.name);
+        RecordedWindow window;
+        FollowCase(window, road);
+        const ReportLayout layout =
+            BuildReportLayout(ReportSourceOf(window.wizard), testing::FakeReportMeasurer());
+        int checked = 0;
+        for (const ReportItem& item : layout.items) {
+            if (!std::regex_match(item.name, words)) continue;
+            // A Results value or a detail's value is a number, or a word ("inactive").
+            const bool value = item.name.back() == 'V';
+            if (value && ReadNumber(item.text, false).has_value()) continue;
+            // A validity note begins with its formula's name, which is its author's.
+            if (item.name.rfind("qrmDetNota", 0) == 0) {
+                EXPECT_NE(item.text.find(kMark), std::string::npos) << item.text;
+            } else {
+                EXPECT_TRUE(Marked(item.text)) << item.name << ": " << item.text;
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 20);
     }
 }
 

@@ -85,7 +85,7 @@ void TestRangeSheet::sheetsCaptionsAndCells_data() {
                              << QStringList{"0,2=", "0,3=0.43/9.7", "5,2=", "5,3=Submerged"};
     QTest::newRow("PACHoff") << "TfrmRangPACHoff"
                              << "Hoffmans formula"
-                             << "Rango" << 6
+                             << "Range" << 6
                              << QStringList{"0,2=0.43/9.7",
                                             "0,3=", "5,2=Submerged and non submerged"};
     QTest::newRow("PEnBoJu") << "TfrmRangPEnBoJu"
