@@ -45,6 +45,121 @@
     </message>
 </context>
 <context>
+    <name>Case file</name>
+    <message>
+        <source>not valid JSON: %1</source>
+        <translation>JSON no válido: %1</translation>
+    </message>
+    <message>
+        <source>not valid JSON here: objects and arrays nested more than %1 deep</source>
+        <translation>JSON no válido aquí: objetos y arreglos anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; in &quot;%2&quot;</source>
+        <translation>clave desconocida &quot;%1&quot; en &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; must be a string</source>
+        <translation>&quot;%1&quot;: &quot;%2&quot; debe ser un texto</translation>
+    </message>
+    <message>
+        <source>&quot;study&quot; must be an object</source>
+        <translation>&quot;study&quot; debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>unknown box &quot;%1&quot; in &quot;sweep&quot;</source>
+        <translation>casilla desconocida &quot;%1&quot; en &quot;sweep&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;montecarlo&quot; must be an object</source>
+        <translation>&quot;montecarlo&quot; debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>&quot;montecarlo&quot;: &quot;%1&quot; must be a string</source>
+        <translation>&quot;montecarlo&quot;: &quot;%1&quot; debe ser un texto</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; in &quot;montecarlo&quot;</source>
+        <translation>clave desconocida &quot;%1&quot; en &quot;montecarlo&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;inputs&quot; must be an object</source>
+        <translation>&quot;inputs&quot; debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>unknown box &quot;%1&quot; in &quot;inputs&quot;</source>
+        <translation>casilla desconocida &quot;%1&quot; en &quot;inputs&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the distribution must be fixed, normal, lognormal or uniform</source>
+        <translation>&quot;%1&quot;: la distribución debe ser fixed, normal, lognormal o uniform</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; in &quot;study&quot; (expected sweep, tornado, montecarlo)</source>
+        <translation>clave desconocida &quot;%1&quot; en &quot;study&quot; (se esperaba sweep, tornado, montecarlo)</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; must be a whole number of at least 1</source>
+        <translation>&quot;format&quot; debe ser un número entero de al menos 1</translation>
+    </message>
+    <message>
+        <source>the case is of format %1, newer than this version of taldor reads (format %2)</source>
+        <translation>el caso es del formato %1, más reciente que el que lee esta versión de taldor (formato %2)</translation>
+    </message>
+    <message>
+        <source>a line must hold a JSON object</source>
+        <translation>una línea debe contener un objeto JSON</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; (expected phenomenon, obstacle, jet, roughness, boxes)</source>
+        <translation>clave desconocida &quot;%1&quot; (se esperaba phenomenon, obstacle, jet, roughness, boxes)</translation>
+    </message>
+    <message>
+        <source>missing &quot;phenomenon&quot; (0, 1 or 2)</source>
+        <translation>falta &quot;phenomenon&quot; (0, 1 o 2)</translation>
+    </message>
+    <message>
+        <source>&quot;phenomenon&quot; must be the integer 0, 1 or 2</source>
+        <translation>&quot;phenomenon&quot; debe ser el entero 0, 1 o 2</translation>
+    </message>
+    <message>
+        <source>missing &quot;obstacle&quot; (0 or 1)</source>
+        <translation>falta &quot;obstacle&quot; (0 o 1)</translation>
+    </message>
+    <message>
+        <source>&quot;obstacle&quot; must be the integer 0 or 1</source>
+        <translation>&quot;obstacle&quot; debe ser el entero 0 o 1</translation>
+    </message>
+    <message>
+        <source>&quot;jet&quot; must be the integer 0 or 1</source>
+        <translation>&quot;jet&quot; debe ser el entero 0 o 1</translation>
+    </message>
+    <message>
+        <source>&quot;roughness&quot; must be &quot;manning&quot; or &quot;height&quot;</source>
+        <translation>&quot;roughness&quot; debe ser &quot;manning&quot; o &quot;height&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;boxes&quot; must be an object from box name to text</source>
+        <translation>&quot;boxes&quot; debe ser un objeto de nombre de casilla a texto</translation>
+    </message>
+    <message>
+        <source>unknown box &quot;%1&quot;</source>
+        <translation>casilla desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the text of box &quot;%1&quot; must be a string</source>
+        <translation>el texto de la casilla &quot;%1&quot; debe ser un texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a string</source>
+        <translation>&quot;%1&quot; debe ser un texto</translation>
+    </message>
+</context>
+<context>
     <name>Crossing</name>
     <message>
         <source>pier %1</source>
@@ -669,6 +784,30 @@
     <message>
         <source>Upstream water depth</source>
         <translation>Tirante aguas arriba</translation>
+    </message>
+    <message>
+        <source>RIVER BED</source>
+        <translation>CAUCE</translation>
+    </message>
+    <message>
+        <source>SEDIMENT</source>
+        <translation>SEDIMENTO</translation>
+    </message>
+    <message>
+        <source>FLOW</source>
+        <translation>FLUJO</translation>
+    </message>
+    <message>
+        <source>STRUCTURE</source>
+        <translation>ESTRUCTURA</translation>
+    </message>
+    <message>
+        <source>WATER</source>
+        <translation>AGUA</translation>
+    </message>
+    <message>
+        <source>FORCINGS</source>
+        <translation>FORZANTES</translation>
     </message>
 </context>
 <context>

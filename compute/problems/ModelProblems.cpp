@@ -16,9 +16,9 @@ namespace taldor {
 namespace {
 
 // Category headings of the Complementary Data page.
-constexpr CategoryRow kBedRow1{"lblCateN3Cauc", "RIVER BED", 1, 1};
-constexpr CategoryRow kSedimentRow1{"lblCateN3Sedi", "SEDIMENT", 1, 1};
-constexpr CategoryRow kFlowRow3{"lblCateN3Fluj", "FLOW", 3, 2};
+constexpr CategoryRow kBedRow1{"lblCateN3Cauc", TALDOR_TR_NOOP("Input box", "RIVER BED"), 1, 1};
+constexpr CategoryRow kSedimentRow1{"lblCateN3Sedi", TALDOR_TR_NOOP("Input box", "SEDIMENT"), 1, 1};
+constexpr CategoryRow kFlowRow3{"lblCateN3Fluj", TALDOR_TR_NOOP("Input box", "FLOW"), 3, 2};
 
 // ---- Intermediate quantities ------------------------------------------------------------------
 
@@ -99,8 +99,9 @@ ProblemDescriptor ConfinedVortex(std::int32_t code, const char* picture,
     p.abbreviation = "PCV";
     p.formulae[0] = {
         "Dietz", {Box::CaucPoro, Box::EstrCoefMannPlat}, {Box::CaucPoro, Box::EstrCoefMannPlat}};
-    p.complementaryRows = {{{Box::CaucPoro, 1, 1, false}, {Box::EstrCoefMannPlat, 2, 2, false}},
-                           {kBedRow1, {"lblCateN3Estr", "STRUCTURE", 2, 2}}};
+    p.complementaryRows = {
+        {{Box::CaucPoro, 1, 1, false}, {Box::EstrCoefMannPlat, 2, 2, false}},
+        {kBedRow1, {"lblCateN3Estr", TALDOR_TR_NOOP("Input box", "STRUCTURE"), 2, 2}}};
     p.reads = {{Box::EstrCoefMannPlat}, {Box::CaucPoro}};
     p.results = {{ResultItem::Turbulence},
                  {ResultItem::SolidDischarge},
@@ -331,7 +332,7 @@ ProblemDescriptor SpurDike() {
                             {Box::EstrFactPoro, 4, 1, true},
                             {Box::EstrFactFormKb, 5, 1, true},
                             {Box::EstrFactFormKl, 6, 1, true}},
-                           {{"lblCateN3Estr", "STRUCTURE", 1, 1}}};
+                           {{"lblCateN3Estr", TALDOR_TR_NOOP("Input box", "STRUCTURE"), 1, 1}}};
     p.reads = {{Box::EstrFactCurv},   {Box::EstrFactFormKs}, {Box::EstrFactFormKb},
                {Box::EstrFactFormKl}, {Box::EstrFactAngu},   {Box::EstrFactPoro}};
     // Breusers' form holds for live-bed scour only; its depth is 0 where it does not apply.
@@ -389,12 +390,13 @@ ProblemDescriptor BridgePier() {
                       {Box::EstrFactFormKb},     {Box::EstrFactFormKl},
                       {Box::SediDiam84N3, true}, {Box::EstrFactGrup, true},
                       {Box::EstrAnguAtaq, true}};
-    p.complementaryRows = {{{Box::SediDiam84N3, 1, 1, false},
-                            {Box::SediAnguRepo, 2, 1, true},
-                            {Box::EstrFactFormKs, 3, 2, true},
-                            {Box::EstrFactGrup, 4, 2, true},
-                            {Box::EstrAnguAtaq, 5, 2, false}},
-                           {kSedimentRow1, {"lblCateN3Estr", "STRUCTURE", 3, 2}}};
+    p.complementaryRows = {
+        {{Box::SediDiam84N3, 1, 1, false},
+         {Box::SediAnguRepo, 2, 1, true},
+         {Box::EstrFactFormKs, 3, 2, true},
+         {Box::EstrFactGrup, 4, 2, true},
+         {Box::EstrAnguAtaq, 5, 2, false}},
+        {kSedimentRow1, {"lblCateN3Estr", TALDOR_TR_NOOP("Input box", "STRUCTURE"), 3, 2}}};
     for (const InputRow& row : p.complementaryRows.inputs) p.reads.push_back({row.box});
     p.results = {{ResultItem::Depth, 0}, {ResultItem::PierFailureLength, 0},
                  {ResultItem::Depth, 1}, {ResultItem::PierFailureLength, 1},
@@ -444,7 +446,8 @@ ProblemDescriptor NarrowCulvert() {
     return p;
 }
 
-constexpr CategoryRow kStructureCategory{"lblCateN2Estr", "STRUCTURE", 1, 1};
+constexpr CategoryRow kStructureCategory{"lblCateN2Estr", TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+                                         1, 1};
 
 // A formula with a range sheet is checked against it, row by row as the sheet's table of
 // readings says.
