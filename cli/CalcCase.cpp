@@ -10,6 +10,7 @@
 #include "cli/CalcCrossing.h"
 #include "compute/problems/Classification.h"
 #include "compute/problems/InputChecks.h"
+#include "compute/problems/ReferenceTables.h"
 #include "compute/problems/Validity.h"
 #include "compute/state/InputBoxes.h"
 #include "compute/text/Translate.h"
@@ -46,7 +47,7 @@ Json ValidityJson(const ResultsAssessment& a) {
         if (n.verdict == RangeVerdict::Calibration) continue;
         out.push_back({{"slot", n.slot + 1},
                        {"formula", n.formula},
-                       {"parameter", n.parameter},
+                       {"parameter", ReferenceText(n.parameter)},
                        {"value", Number(n.value)},
                        {"unit", n.unit},
                        {"calibration", RangeJson(n.calibration)},
@@ -193,7 +194,7 @@ Json AnswerLine(const std::string& line, bool withSeries) {
         if (const auto problem = casefile::ReadCase(in, c)) return ShapeError(*problem);
         return Answer(c, withSeries);
     } catch (const std::exception& e) {
-        return ShapeError(std::string("could not answer the line: ") + e.what());
+        return ShapeError(Arg(translate("Case file", "could not answer the line: %1"), {e.what()}));
     }
 }
 

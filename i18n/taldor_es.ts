@@ -45,6 +45,153 @@
     </message>
 </context>
 <context>
+    <name>Box help</name>
+    <message>
+        <source>Density of the water</source>
+        <translation>Densidad del agua</translation>
+    </message>
+    <message>
+        <source>Temperature of the water, which sets its viscosity</source>
+        <translation>Temperatura del agua, que fija su viscosidad</translation>
+    </message>
+    <message>
+        <source>Density of the sediment grains</source>
+        <translation>Densidad de los granos del sedimento</translation>
+    </message>
+    <message>
+        <source>Median grain diameter of the bed sediment</source>
+        <translation>Diámetro mediano del grano del sedimento del lecho</translation>
+    </message>
+    <message>
+        <source>Acceleration of gravity</source>
+        <translation>Aceleración de la gravedad</translation>
+    </message>
+    <message>
+        <source>Discharge of the river</source>
+        <translation>Caudal del río</translation>
+    </message>
+    <message>
+        <source>Width of the river between its banks</source>
+        <translation>Ancho del río entre sus márgenes</translation>
+    </message>
+    <message>
+        <source>Manning&apos;s roughness coefficient of the river bed</source>
+        <translation>Coeficiente de rugosidad de Manning del lecho del río</translation>
+    </message>
+    <message>
+        <source>Equivalent roughness height of the river bed</source>
+        <translation>Altura de rugosidad equivalente del lecho del río</translation>
+    </message>
+    <message>
+        <source>Water depth of the flow at the structure</source>
+        <translation>Tirante del flujo en la estructura</translation>
+    </message>
+    <message>
+        <source>Height of the drop of the bed at the structure</source>
+        <translation>Altura del salto del lecho en la estructura</translation>
+    </message>
+    <message>
+        <source>Length of the bed protection beyond the structure</source>
+        <translation>Longitud de la protección del lecho más allá de la estructura</translation>
+    </message>
+    <message>
+        <source>Height of the opening under the structure</source>
+        <translation>Altura de la abertura bajo la estructura</translation>
+    </message>
+    <message>
+        <source>Extension of the structure along the flow</source>
+        <translation>Extensión de la estructura a lo largo del flujo</translation>
+    </message>
+    <message>
+        <source>Reach of the structure into the river, from the bank</source>
+        <translation>Alcance de la estructura dentro del río, desde la margen</translation>
+    </message>
+    <message>
+        <source>Width of the pier across the flow</source>
+        <translation>Ancho de la pila transversal al flujo</translation>
+    </message>
+    <message>
+        <source>Length of the pier along the flow</source>
+        <translation>Longitud de la pila a lo largo del flujo</translation>
+    </message>
+    <message>
+        <source>Diameter of each pipe opening</source>
+        <translation>Diámetro de cada abertura de tubo</translation>
+    </message>
+    <message>
+        <source>Number of pipe openings</source>
+        <translation>Número de aberturas de tubo</translation>
+    </message>
+    <message>
+        <source>Porosity of the bed sediment</source>
+        <translation>Porosidad del sedimento del lecho</translation>
+    </message>
+    <message>
+        <source>Manning&apos;s roughness coefficient of the bed protection</source>
+        <translation>Coeficiente de rugosidad de Manning de la protección del lecho</translation>
+    </message>
+    <message>
+        <source>Grain diameter than which 90% of the sediment is finer</source>
+        <translation>Diámetro de grano del cual el 90% del sedimento es más fino</translation>
+    </message>
+    <message>
+        <source>Angle of repose of the bed sediment</source>
+        <translation>Ángulo de reposo del sedimento del lecho</translation>
+    </message>
+    <message>
+        <source>Head upstream above the water level downstream</source>
+        <translation>Carga aguas arriba sobre el nivel del agua aguas abajo</translation>
+    </message>
+    <message>
+        <source>Angle of the jet with the free surface</source>
+        <translation>Ángulo del chorro con la superficie libre</translation>
+    </message>
+    <message>
+        <source>Grain diameter than which 84% of the sediment is finer</source>
+        <translation>Diámetro de grano del cual el 84% del sedimento es más fino</translation>
+    </message>
+    <message>
+        <source>Correction for the form of the pier&apos;s cross-section</source>
+        <translation>Corrección por la forma de la sección transversal de la pila</translation>
+    </message>
+    <message>
+        <source>Correction for a group of two piles</source>
+        <translation>Corrección por un grupo de dos pilotes</translation>
+    </message>
+    <message>
+        <source>Angle between the flow and the pier&apos;s length</source>
+        <translation>Ángulo entre el flujo y el largo de la pila</translation>
+    </message>
+    <message>
+        <source>Correction for the position of the structure in a bend</source>
+        <translation>Corrección por la posición de la estructura en una curva</translation>
+    </message>
+    <message>
+        <source>Correction for the angle of attack of the flow</source>
+        <translation>Corrección por el ángulo de ataque del flujo</translation>
+    </message>
+    <message>
+        <source>Correction for a permeable structure</source>
+        <translation>Corrección por una estructura permeable</translation>
+    </message>
+    <message>
+        <source>Correction for the form of the structure</source>
+        <translation>Corrección por la forma de la estructura</translation>
+    </message>
+    <message>
+        <source>Correction for the form of the spur dike&apos;s head</source>
+        <translation>Corrección por la forma de la cabeza del espigón</translation>
+    </message>
+    <message>
+        <source>%1 — used by %2</source>
+        <translation>%1 — usado por %2</translation>
+    </message>
+    <message>
+        <source>Unit %1; accepts %2</source>
+        <translation>Unidad %1; acepta %2</translation>
+    </message>
+</context>
+<context>
     <name>Case file</name>
     <message>
         <source>not valid JSON: %1</source>
@@ -157,6 +304,10 @@
     <message>
         <source>&quot;%1&quot; must be a string</source>
         <translation>&quot;%1&quot; debe ser un texto</translation>
+    </message>
+    <message>
+        <source>could not answer the line: %1</source>
+        <translation>no se pudo responder la línea: %1</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "compute/state/InputBoxes.h"
 #include "compute/text/Language.h"
 #include "compute/text/Translate.h"
+#include "compute/window/BoxHelp.h"
 #include "compute/window/CaseRoad.h"
 #include "tests/compute/FakeReportMeasurer.h"
 #include "tests/support/CaseRoads.h"
@@ -64,6 +65,19 @@ TEST_F(MarkedTexts, EveryRefusalAndItsLine) {
             EXPECT_TRUE(Marked(verdict.detail)) << verdict.detail;
             EXPECT_NE(verdict.detail.find(": " + kMark), std::string::npos) << verdict.detail;
         }
+    }
+}
+
+// The help of each box: its caption, the quantity in words, what it accepts, the line under it.
+TEST_F(MarkedTexts, EveryBoxsHelp) {
+    for (const BoxInfo& info : BoxCatalogue()) {
+        SCOPED_TRACE(info.stem);
+        const BoxHelp help = DescribeBox(info.box);
+        EXPECT_TRUE(Marked(help.caption)) << help.caption;
+        EXPECT_TRUE(Marked(help.quantity)) << help.quantity;
+        EXPECT_TRUE(Marked(help.accepted)) << help.accepted;
+        const std::string text = HelpText(help);
+        EXPECT_NE(text.find("\n" + kMark + "Unit "), std::string::npos) << text;
     }
 }
 
