@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "compute/problems/Classification.h"
+#include "compute/text/Translate.h"
 
 namespace taldor::casefile {
 
@@ -51,11 +52,12 @@ std::optional<std::string> ParseJsonText(const std::string& text, Json& out) {
         out = Json::parse(text, limitDepth);
     } catch (const Json::exception& e) {
         // Syntax errors, and numbers beyond the double range (1e400).
-        return std::string("not valid JSON: ") + e.what();
+        return Arg(translate("Case file", "not valid JSON: %1"), {e.what()});
     } catch (const std::length_error&) {
         if (!tooDeep) throw;
-        return "not valid JSON here: objects and arrays nested more than " +
-               std::to_string(kMaxDepth) + " deep";
+        return Arg(translate("Case file",
+                             "not valid JSON here: objects and arrays nested more than %1 deep"),
+                   {std::to_string(kMaxDepth)});
     }
     return std::nullopt;
 }
@@ -70,20 +72,22 @@ constexpr const char* kDistributionKeys[] = {"fixed", "normal", "lognormal", "un
 std::optional<std::string> ReadTexts(
     const Json& in, const std::string& where,
     std::initializer_list<std::pair<const char*, std::string*>> keys) {
-    if (!in.is_object()) return "\"" + where + "\" must be an object";
+    if (!in.is_object()) return Arg(translate("Case file", "\"%1\" must be an object"), {where});
     for (auto it = in.begin(); it != in.end(); ++it) {
         const auto known = std::find_if(keys.begin(), keys.end(),
                                         [&it](const auto& k) { return it.key() == k.first; });
-        if (known == keys.end()) return "unknown key \"" + it.key() + "\" in \"" + where + "\"";
+        if (known == keys.end())
+            return Arg(translate("Case file", "unknown key \"%1\" in \"%2\""), {it.key(), where});
         if (!it.value().is_string())
-            return "\"" + where + "\": \"" + it.key() + "\" must be a string";
+            return Arg(translate("Case file", "\"%1\": \"%2\" must be a string"),
+                       {where, it.key()});
         *known->second = it.value().get<std::string>();
     }
     return std::nullopt;
 }
 
 std::optional<std::string> ReadStudySettings(const Json& in, StudySettings& s) {
-    if (!in.is_object()) return std::string("\"study\" must be an object");
+    if (!in.is_object()) return translate("Case file", "\"study\" must be an object");
     for (auto it = in.begin(); it != in.end(); ++it) {
         const std::string& key = it.key();
         const Json& v = it.value();
@@ -97,29 +101,35 @@ std::optional<std::string> ReadStudySettings(const Json& in, StudySettings& s) {
                 return p;
             if (!input.empty()) {
                 s.sweepInput = BoxFromEditName(input);
-                if (!s.sweepInput) return "unknown box \"" + input + "\" in \"sweep\"";
+                if (!s.sweepInput)
+                    return Arg(translate("Case file", "unknown box \"%1\" in \"sweep\""), {input});
             }
         } else if (key == "tornado") {
             if (auto p = ReadTexts(v, "tornado", {{"percent", &s.tornadoPercent}})) return p;
         } else if (key == "montecarlo") {
             Json inputs = Json::object();
-            if (!v.is_object()) return std::string("\"montecarlo\" must be an object");
+            if (!v.is_object()) return translate("Case file", "\"montecarlo\" must be an object");
             for (auto m = v.begin(); m != v.end(); ++m) {
                 if (m.key() == "inputs") {
                     inputs = m.value();
                 } else if (m.key() == "samples" || m.key() == "seed") {
                     if (!m.value().is_string())
-                        return "\"montecarlo\": \"" + m.key() + "\" must be a string";
+                        return Arg(
+                            translate("Case file", "\"montecarlo\": \"%1\" must be a string"),
+                            {m.key()});
                     (m.key() == "samples" ? s.samples : s.seed) = m.value().get<std::string>();
                 } else {
-                    return "unknown key \"" + m.key() + "\" in \"montecarlo\"";
+                    return Arg(translate("Case file", "unknown key \"%1\" in \"montecarlo\""),
+                               {m.key()});
                 }
             }
-            if (!inputs.is_object()) return std::string("\"inputs\" must be an object");
+            if (!inputs.is_object()) return translate("Case file", "\"inputs\" must be an object");
             for (auto d = inputs.begin(); d != inputs.end(); ++d) {
                 DistributionTexts t;
                 const auto box = BoxFromEditName(d.key());
-                if (!box) return "unknown box \"" + d.key() + "\" in \"inputs\"";
+                if (!box)
+                    return Arg(translate("Case file", "unknown box \"%1\" in \"inputs\""),
+                               {d.key()});
                 t.box = *box;
                 std::string kind;
                 if (auto p = ReadTexts(d.value(), d.key(),
@@ -131,13 +141,18 @@ std::optional<std::string> ReadStudySettings(const Json& in, StudySettings& s) {
                 const auto k =
                     std::find(std::begin(kDistributionKeys), std::end(kDistributionKeys), kind);
                 if (k == std::end(kDistributionKeys))
-                    return "\"" + d.key() +
-                           "\": the distribution must be fixed, normal, lognormal or uniform";
+                    return Arg(translate("Case file",
+                                         "\"%1\": the distribution must be fixed, normal, "
+                                         "lognormal or uniform"),
+                               {d.key()});
                 t.kind = static_cast<Distribution>(k - std::begin(kDistributionKeys));
                 if (t.kind != Distribution::Fixed) s.distributions.push_back(t);
             }
         } else {
-            return "unknown key \"" + key + "\" in \"study\" (expected sweep, tornado, montecarlo)";
+            return Arg(translate("Case file",
+                                 "unknown key \"%1\" in \"study\" (expected sweep, tornado, "
+                                 "montecarlo)"),
+                       {key});
         }
     }
     return std::nullopt;
@@ -187,17 +202,20 @@ constexpr std::pair<const char*, std::string ReportHeader::*> kHeaderKeys[] = {
 };
 
 std::optional<std::string> ReadReportHeader(const Json& in, ReportHeader& header) {
-    if (!in.is_object()) return std::string("\"report\" must be an object");
+    if (!in.is_object()) return translate("Case file", "\"report\" must be an object");
     for (auto it = in.begin(); it != in.end(); ++it) {
         std::string ReportHeader::*field = nullptr;
         for (const auto& [key, member] : kHeaderKeys) {
             if (it.key() == key) field = member;
         }
         if (!field) {
-            return "unknown key \"" + it.key() +
-                   "\" in \"report\" (expected project, structure, engineer, checker)";
+            return Arg(translate("Case file",
+                                 "unknown key \"%1\" in \"report\" (expected project, "
+                                 "structure, engineer, checker)"),
+                       {it.key()});
         }
-        if (!it.value().is_string()) return "\"report\" \"" + it.key() + "\" must be a string";
+        if (!it.value().is_string())
+            return Arg(translate("Case file", "\"report\" \"%1\" must be a string"), {it.key()});
         header.*field = it.value().get<std::string>();
     }
     return std::nullopt;
@@ -219,65 +237,73 @@ std::optional<std::string> ReadFormat(const Json& in, CaseInput& c) {
     const Json& f = in["format"];
     if (!f.is_number_integer() || (!f.is_number_unsigned() && f.get<std::int64_t>() < 1) ||
         f.get<std::uint64_t>() == 0)
-        return std::string("\"format\" must be a whole number of at least 1");
+        return translate("Case file", "\"format\" must be a whole number of at least 1");
     // A format from far ahead, beyond every int, still reads as newer.
     const std::uint64_t format = f.get<std::uint64_t>();
     c.format =
         static_cast<int>(std::min<std::uint64_t>(format, static_cast<std::uint64_t>(INT_MAX)));
     if (format <= static_cast<std::uint64_t>(kCaseFormat)) return std::nullopt;
-    return "the case is of format " + f.dump() + ", newer than this version of taldor reads " +
-           "(format " + std::to_string(kCaseFormat) + ")";
+    return Arg(translate("Case file",
+                         "the case is of format %1, newer than this version of taldor reads "
+                         "(format %2)"),
+               {f.dump(), std::to_string(kCaseFormat)});
 }
 
 }  // namespace
 
 std::optional<std::string> ReadCase(const Json& in, CaseInput& c) {
-    if (!in.is_object()) return "a line must hold a JSON object";
+    if (!in.is_object()) return translate("Case file", "a line must hold a JSON object");
     if (auto problem = ReadFormat(in, c)) return problem;
     for (auto it = in.begin(); it != in.end(); ++it) {
         const std::string& key = it.key();
         if (key != "phenomenon" && key != "obstacle" && key != "jet" && key != "roughness" &&
             key != "boxes" && key != "name" && key != "observations" && key != "report" &&
             key != "study" && key != "format") {
-            return "unknown key \"" + key +
-                   "\" (expected phenomenon, obstacle, jet, roughness, boxes)";
+            return Arg(translate("Case file",
+                                 "unknown key \"%1\" (expected phenomenon, obstacle, jet, "
+                                 "roughness, boxes)"),
+                       {key});
         }
     }
-    if (!in.contains("phenomenon")) return "missing \"phenomenon\" (0, 1 or 2)";
+    if (!in.contains("phenomenon"))
+        return translate("Case file", "missing \"phenomenon\" (0, 1 or 2)");
     const auto phenomenon = SmallInteger(in["phenomenon"], 0, 2);
-    if (!phenomenon) return "\"phenomenon\" must be the integer 0, 1 or 2";
+    if (!phenomenon) return translate("Case file", "\"phenomenon\" must be the integer 0, 1 or 2");
     c.phenomenon = *phenomenon;
-    if (!in.contains("obstacle")) return "missing \"obstacle\" (0 or 1)";
+    if (!in.contains("obstacle")) return translate("Case file", "missing \"obstacle\" (0 or 1)");
     const auto obstacle = SmallInteger(in["obstacle"], 0, 1);
-    if (!obstacle) return "\"obstacle\" must be the integer 0 or 1";
+    if (!obstacle) return translate("Case file", "\"obstacle\" must be the integer 0 or 1");
     c.obstacle = *obstacle;
     if (in.contains("jet")) {
         const auto jet = SmallInteger(in["jet"], 0, 1);
-        if (!jet) return "\"jet\" must be the integer 0 or 1";
+        if (!jet) return translate("Case file", "\"jet\" must be the integer 0 or 1");
         c.jet = *jet;
     }
     if (in.contains("roughness")) {
         const Json& r = in["roughness"];
         if (!r.is_string() || (r != "manning" && r != "height")) {
-            return "\"roughness\" must be \"manning\" or \"height\"";
+            return translate("Case file", "\"roughness\" must be \"manning\" or \"height\"");
         }
         c.byHeight = r == "height";
     }
     if (in.contains("boxes")) {
         const Json& boxes = in["boxes"];
-        if (!boxes.is_object()) return "\"boxes\" must be an object from box name to text";
+        if (!boxes.is_object())
+            return translate("Case file", "\"boxes\" must be an object from box name to text");
         for (auto it = boxes.begin(); it != boxes.end(); ++it) {
             const auto box = BoxFromEditName(it.key());
-            if (!box) return "unknown box \"" + it.key() + "\"";
+            if (!box) return Arg(translate("Case file", "unknown box \"%1\""), {it.key()});
             if (!it.value().is_string()) {
-                return "the text of box \"" + it.key() + "\" must be a string";
+                return Arg(translate("Case file", "the text of box \"%1\" must be a string"),
+                           {it.key()});
             }
             c.boxes.emplace_back(*box, it.value().get<std::string>());
         }
     }
     for (const char* key : {"name", "observations"}) {
         if (!in.contains(key)) continue;
-        if (!in[key].is_string()) return std::string("\"") + key + "\" must be a string";
+        if (!in[key].is_string())
+            return Arg(translate("Case file", "\"%1\" must be a string"), {key});
         (std::string(key) == "name" ? c.name : c.observations) = in[key].get<std::string>();
     }
     if (in.contains("report")) {

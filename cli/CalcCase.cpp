@@ -10,8 +10,10 @@
 #include "cli/CalcCrossing.h"
 #include "compute/problems/Classification.h"
 #include "compute/problems/InputChecks.h"
+#include "compute/problems/ReferenceTables.h"
 #include "compute/problems/Validity.h"
 #include "compute/state/InputBoxes.h"
+#include "compute/text/Translate.h"
 #include "compute/window/RecordingView.h"
 
 namespace taldor::cli {
@@ -45,7 +47,7 @@ Json ValidityJson(const ResultsAssessment& a) {
         if (n.verdict == RangeVerdict::Calibration) continue;
         out.push_back({{"slot", n.slot + 1},
                        {"formula", n.formula},
-                       {"parameter", n.parameter},
+                       {"parameter", ReferenceText(n.parameter)},
                        {"value", Number(n.value)},
                        {"unit", n.unit},
                        {"calibration", RangeJson(n.calibration)},
@@ -131,13 +133,14 @@ Json Answer(const CaseInput& c, bool withSeries) {
     out["state"] = StateJson(s);
     Json slots = Json::array();
     for (const FormulaSlot& slot : w.panel().slot) {
-        slots.push_back({{"caption", slot.caption}, {"active", slot.bold}});
+        slots.push_back(
+            {{"caption", translate("Formula", slot.caption.c_str())}, {"active", slot.bold}});
     }
     out["slots"] = slots;
     Json series = Json::array();
     for (int k = 0; k < kSlotCount; ++k) {
         const SeriesState& sr = w.series(k);
-        Json one = {{"title", sr.title}, {"count", sr.points.size()}};
+        Json one = {{"title", translate("Formula", sr.title.c_str())}, {"count", sr.points.size()}};
         if (withSeries) {
             Json points = Json::array();
             for (const SeriesPoint& p : sr.points) points.push_back({Number(p.t), Number(p.z)});
@@ -173,6 +176,9 @@ Json Answer(const CaseInput& c, bool withSeries) {
         }
     }
     out["marks"] = std::move(marks);
+    // The stable code of each message, in the order of "messages", so that a script tests a
+    // refusal or a notice without matching its text, in any language.
+    out["message_codes"] = window.view.messageCodes();
     return out;
 }
 
@@ -188,7 +194,7 @@ Json AnswerLine(const std::string& line, bool withSeries) {
         if (const auto problem = casefile::ReadCase(in, c)) return ShapeError(*problem);
         return Answer(c, withSeries);
     } catch (const std::exception& e) {
-        return ShapeError(std::string("could not answer the line: ") + e.what());
+        return ShapeError(Arg(translate("Case file", "could not answer the line: %1"), {e.what()}));
     }
 }
 

@@ -34,19 +34,22 @@ Json Flag(const std::optional<bool>& v) {
     return *v;
 }
 
-// The notes of an event as the answer lists them: "P1: L/a = 15 taken as 12 in K2".
+// The notes of an event as the answer lists them: "P1: L/a = 15 taken as 12 in K2", and beside
+// them the stable code of each ("k2_length_capped"), for scripts in any language.
 class NoteLines {
 public:
-    explicit NoteLines(Json& notes) : m_notes(notes) {}
-    void add(const std::string& who, const std::string& text) {
+    NoteLines(Json& notes, Json& codes) : m_notes(notes), m_codes(codes) {}
+    void add(const std::string& who, const std::string& text, const std::string& code) {
         m_notes.push_back(Arg(m_format, {who, text}));
+        m_codes.push_back(code);
     }
     void add(const std::string& who, const std::vector<Note>& list) {
-        for (const Note& n : list) add(who, NoteText(n));
+        for (const Note& n : list) add(who, NoteText(n), NoteKey(n.code));
     }
 
 private:
     Json& m_notes;
+    Json& m_codes;
     const std::string m_format = translate("Crossing", "%1: %2");
 };
 
@@ -61,7 +64,8 @@ Json CrossingAnswerJson(const BridgeCrossing& c, const CrossingResult& r) {
         Json ej = Json::object();
         ej["name"] = e.name;
         Json notes = Json::array();
-        NoteLines lines(notes);
+        Json noteCodes = Json::array();
+        NoteLines lines(notes, noteCodes);
         if (!r.fall.notes.empty()) lines.add(translate("Crossing", "fall velocity"), r.fall.notes);
         const std::string contractionWho = translate("Crossing", "contraction");
         if (e.contraction) {
@@ -134,9 +138,10 @@ Json CrossingAnswerJson(const BridgeCrossing& c, const CrossingResult& r) {
             if (w.subject == Subject::Abutment) {
                 who = e.abutments[static_cast<std::size_t>(w.index)].name;
             }
-            lines.add(who, ValidityText(w));
+            lines.add(who, ValidityText(w), ValidityKey(w.code));
         }
         ej["notes"] = std::move(notes);
+        ej["note_codes"] = std::move(noteCodes);
         events.push_back(std::move(ej));
     }
     out["events"] = std::move(events);

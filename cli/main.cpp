@@ -12,11 +12,15 @@
 
 #include "cli/CalcCase.h"
 #include "compute/numbers/Version.h"
+#include "compute/text/Translate.h"
 #include "i18n/Catalogue.h"
 
 namespace {
 
-const char* const kUsage =
+// The help, in the language asked for when --help comes with --lang; usage errors name the
+// options in English, before any language is known.
+const char* const kUsage = TALDOR_TR_NOOP(
+    "taldor-calc",
     "usage: taldor-calc [--series] [--lang LANG] [FILE]\n"
     "       taldor-calc --help | --version\n"
     "Reads one JSON object per line from FILE, or standard input when FILE is absent or \"-\",\n"
@@ -28,7 +32,7 @@ const char* const kUsage =
     "  --lang LANG  write the texts in LANG (en, es); English when absent, whatever the\n"
     "               machine's locale\n"
     "  -h, --help   show this help and exit\n"
-    "  --version    show the program's version and exit\n";
+    "  --version    show the program's version and exit\n");
 
 int Run(std::istream& in, bool withSeries) {
     std::string line;
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
     std::string file;
     bool haveFile = false;
     std::string language = "en";
+    bool help = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--series") {
@@ -61,8 +66,7 @@ int main(int argc, char** argv) {
             }
             language = argv[++i];
         } else if (arg == "-h" || arg == "--help") {
-            std::cout << kUsage;
-            return 0;
+            help = true;
         } else if (arg == "--version") {
             std::cout << "taldor-calc " << taldor::kProgramVersion << "\n";
             return 0;
@@ -78,14 +82,20 @@ int main(int argc, char** argv) {
         }
     }
     // The texts are the catalogue's, never the machine locale's: a batch answers alike everywhere.
+    // A missing or damaged catalogue is said once; the answers are then English.
     static taldor::i18n::Catalogue catalogue;
     QString problem;
-    if (!catalogue.load(QString::fromStdString(language), &problem)) {
-        std::cerr << "taldor-calc: " << problem.toStdString() << "; the languages are "
-                  << taldor::i18n::LanguagesText().toStdString() << "\n";
+    QString warning;
+    if (!taldor::i18n::ChooseProgramLanguage(catalogue, QString::fromStdString(language), &problem,
+                                             &warning)) {
+        std::cerr << "taldor-calc: " << problem.toStdString() << "\n";
         return 2;
     }
-    catalogue.answerCoreTexts();
+    if (!warning.isEmpty()) std::cerr << "taldor-calc: " << warning.toStdString() << "\n";
+    if (help) {
+        std::cout << taldor::translate("taldor-calc", kUsage);
+        return 0;
+    }
     std::ios::sync_with_stdio(false);
     if (!haveFile || file == "-") return Run(std::cin, withSeries);
     std::ifstream in(file);

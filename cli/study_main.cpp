@@ -15,11 +15,15 @@
 
 #include "cli/StudyCase.h"
 #include "compute/numbers/Version.h"
+#include "compute/text/Translate.h"
 #include "i18n/Catalogue.h"
 
 namespace {
 
-const char* const kUsage =
+// The help, in the language asked for when --help comes with --lang; usage errors name the
+// options in English, before any language is known.
+const char* const kUsage = TALDOR_TR_NOOP(
+    "taldor-study",
     "usage: taldor-study [--threads N] [--no-header | --header-only] [--lang LANG] STUDY [FILE]\n"
     "       taldor-study --help | --version\n"
     "STUDY is a JSON file describing a sweep, tornado or Monte Carlo study; FILE holds one case\n"
@@ -32,7 +36,7 @@ const char* const kUsage =
     "  --lang LANG    write the texts in LANG (en, es); English when absent, whatever the\n"
     "                 machine's locale\n"
     "  -h, --help     show this help and exit\n"
-    "  --version      show the program's version and exit\n";
+    "  --version      show the program's version and exit\n");
 
 int Usage(const std::string& problem) {
     std::cerr << "taldor-study: " << problem << "\n" << kUsage;
@@ -48,6 +52,7 @@ int main(int argc, char** argv) {
     std::string studyPath, file;
     int positional = 0;
     std::string language = "en";
+    bool help = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--lang") {
@@ -56,8 +61,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg == "-h" || arg == "--help") {
-            std::cout << kUsage;
-            return 0;
+            help = true;
         } else if (arg == "--version") {
             std::cout << "taldor-study " << taldor::kProgramVersion << "\n";
             return 0;
@@ -85,14 +89,20 @@ int main(int argc, char** argv) {
             return Usage("only STUDY and one FILE may be given");
         }
     }
-    if (studyPath.empty()) return Usage("missing STUDY");
+    if (studyPath.empty() && !help) return Usage("missing STUDY");
     // The texts are the catalogue's, never the machine locale's: a batch answers alike everywhere.
+    // A missing or damaged catalogue is said once; the texts are then English.
     static taldor::i18n::Catalogue catalogue;
     QString unavailable;
-    if (!catalogue.load(QString::fromStdString(language), &unavailable))
-        return Usage(unavailable.toStdString() + "; the languages are " +
-                     taldor::i18n::LanguagesText().toStdString());
-    catalogue.answerCoreTexts();
+    QString warning;
+    if (!taldor::i18n::ChooseProgramLanguage(catalogue, QString::fromStdString(language),
+                                             &unavailable, &warning))
+        return Usage(unavailable.toStdString());
+    if (!warning.isEmpty()) std::cerr << "taldor-study: " << warning.toStdString() << "\n";
+    if (help) {
+        std::cout << taldor::translate("taldor-study", kUsage);
+        return 0;
+    }
     if (threads < 1) threads = 1;
 
     std::ifstream studyFile(studyPath);

@@ -5,14 +5,18 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "compute/text/Language.h"
 #include "compute/text/Translate.h"
 
 namespace taldor::i18n {
 
 namespace {
 
-// Where the build puts the compiled catalogues among the program's resources.
+// Where the build puts the compiled catalogues among the program's resources, or the folder the
+// environment names instead.
 QString OwnCatalogue(const QString& language) {
+    const QString folder = qEnvironmentVariable("TALDOR_CATALOGUE_DIR");
+    if (!folder.isEmpty()) return QStringLiteral("%1/taldor_%2.qm").arg(folder, language);
     return QStringLiteral(":/i18n/taldor_%1.qm").arg(language);
 }
 
@@ -80,6 +84,7 @@ void Catalogue::installInApplication() {
     // Qt's texts first, so that the program's own catalogue, installed last, is asked first.
     if (m_qt) QCoreApplication::installTranslator(m_qt.get());
     if (m_own) QCoreApplication::installTranslator(m_own.get());
+    SetLanguage(m_language.toStdString());
     m_installed = true;
 }
 
@@ -93,13 +98,30 @@ void Catalogue::removeFromApplication() {
     }
     if (m_own) QCoreApplication::removeTranslator(m_own.get());
     if (m_qt) QCoreApplication::removeTranslator(m_qt.get());
+    SetLanguage("en");
     m_installed = false;
 }
 
 void Catalogue::answerCoreTexts() const {
+    SetLanguage(m_language.toStdString());
     SetTextLookup([this](const char* context, const char* source) {
         return Answer(lookup(context, source), source);
     });
+}
+
+bool ChooseProgramLanguage(Catalogue& catalogue, const QString& language, QString* error,
+                           QString* warning) {
+    if (!Languages().contains(language)) {
+        if (error)
+            *error = QStringLiteral("no catalogue for the language \"%1\"; the languages are %2")
+                         .arg(language, LanguagesText());
+        return false;
+    }
+    QString problem;
+    if (!catalogue.load(language, &problem) && warning)
+        *warning = problem + QStringLiteral("; the texts are in English");
+    catalogue.answerCoreTexts();
+    return true;
 }
 
 void AnswerCoreTextsFromApplication() {

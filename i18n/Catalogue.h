@@ -27,6 +27,9 @@ public:
 
     // Loads `language` ("en" loads nothing: the texts are English). Returns false when the
     // language has no catalogue, or its catalogue cannot be read; `error` then names the file.
+    // The catalogues are the program's own resources; the environment variable
+    // TALDOR_CATALOGUE_DIR names a folder to read taldor_LANG.qm from instead (a translator
+    // trying a catalogue, and the tests of a damaged one).
     // Qt's own catalogue is optional: without it, standard buttons stay English.
     bool load(const QString& language, QString* error = nullptr);
     const QString& language() const { return m_language; }
@@ -35,8 +38,8 @@ public:
     QString lookup(const char* context, const char* source) const;
 
     // Makes this catalogue the application's (Qt's tr() and the core's translate() answer from
-    // it) in place of any installed before; every window is told that the language changed.
-    // Needs a QCoreApplication.
+    // it, and the core speaks its language) in place of any installed before; every window is
+    // told that the language changed. Needs a QCoreApplication.
     void installInApplication();
     // Removes it from the application again.
     void removeFromApplication();
@@ -51,6 +54,14 @@ private:
     std::unique_ptr<QTranslator> m_qt;
     bool m_installed = false;
 };
+
+// For a command-line program: loads `language` and makes the core's texts (and its language's
+// rules, such as the decimal comma) answer from it. A language the program does not speak is a
+// usage error: false, and `error` says so and names the languages there are. A catalogue that
+// cannot be read (missing or damaged) is no error: the texts stay English and `warning` names
+// the file.
+bool ChooseProgramLanguage(Catalogue& catalogue, const QString& language, QString* error,
+                           QString* warning);
 
 // Makes the core's translate() answer through QCoreApplication::translate, so that the texts of
 // the core follow the catalogues installed in the application (the windows' language).

@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "compute/text/Language.h"
+
 namespace taldor {
 
 namespace {
@@ -95,6 +97,26 @@ ParsedText ParseBoxText(std::string_view text, bool commaIsDecimalPoint) {
     return {TextKind::Number, negative ? -value : value};
 }
 
+ParsedText ParseBoxText(std::string_view text) {
+    const ParsedText withPoint = ParseBoxText(text, false);
+    if (withPoint.kind != TextKind::NotANumber || !CommaIsDecimalPoint()) return withPoint;
+    if (!HasDecimalComma(text)) return withPoint;
+    return ParseBoxText(text, true);
+}
+
+std::optional<double> ReadNumber(std::string_view text) {
+    const ParsedText p = ParseBoxText(text);
+    switch (p.kind) {
+        case TextKind::Empty:
+            return 0.0;
+        case TextKind::Number:
+            return p.value;
+        case TextKind::NotANumber:
+            break;
+    }
+    return std::nullopt;
+}
+
 std::optional<double> ReadNumber(std::string_view text, bool commaIsDecimalPoint) {
     const ParsedText p = ParseBoxText(text, commaIsDecimalPoint);
     switch (p.kind) {
@@ -112,8 +134,14 @@ bool HasDecimalComma(std::string_view text) {
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
         return false;
-    return ParseBoxText(text).kind == TextKind::NotANumber &&
+    return ParseBoxText(text, false).kind == TextKind::NotANumber &&
            ParseBoxText(text, true).kind == TextKind::Number;
+}
+
+std::string WithDecimalPoint(std::string_view text) {
+    std::string out(text);
+    if (CommaIsDecimalPoint() && HasDecimalComma(text)) out[out.find(',')] = '.';
+    return out;
 }
 
 }  // namespace taldor

@@ -4,12 +4,13 @@
 
 #include "compute/problems/ModelProblems.h"
 #include "compute/state/ProblemCodes.h"
+#include "compute/text/Translate.h"
 
 namespace taldor {
 
-const char* const kInactiveBranchMessage = "Inactive branch";
+const char* const kInactiveBranchMessage = TALDOR_TR_NOOP("Message", "Inactive branch");
 const char* const kProtectionTooShortMessage =
-    "The lenght of the protection is insufficient to be effective";
+    TALDOR_TR_NOOP("Message", "The length of the protection is insufficient to be effective");
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "compute/problems/FormulaPanel.h"
 
 #include "compute/problems/ModelProblems.h"
+#include "compute/text/Translate.h"
 
 namespace taldor {
 
-const char* const kInactive = "inactive";
+const char* const kInactive = TALDOR_TR_NOOP("Formula", "inactive");
 
 std::array<const char*, kSlotCount> FormulaNames(std::int32_t code) {
     std::array<const char*, kSlotCount> names{};

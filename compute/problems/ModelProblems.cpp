@@ -18,9 +18,9 @@ namespace taldor {
 namespace {
 
 // Category headings of the Complementary Data page.
-constexpr CategoryRow kBedRow1{"lblCateN3Cauc", "RIVER BED", 1, 1};
-constexpr CategoryRow kSedimentRow1{"lblCateN3Sedi", "SEDIMENT", 1, 1};
-constexpr CategoryRow kFlowRow3{"lblCateN3Fluj", "FLOW", 3, 2};
+constexpr CategoryRow kBedRow1{"lblCateN3Cauc", TALDOR_TR_NOOP("Input box", "RIVER BED"), 1, 1};
+constexpr CategoryRow kSedimentRow1{"lblCateN3Sedi", TALDOR_TR_NOOP("Input box", "SEDIMENT"), 1, 1};
+constexpr CategoryRow kFlowRow3{"lblCateN3Fluj", TALDOR_TR_NOOP("Input box", "FLOW"), 3, 2};
 
 // ---- Intermediate quantities ------------------------------------------------------------------
 
@@ -64,21 +64,27 @@ bool GrainForSlot4(const PS&, const Evaluated& slots) {
     return slots[3];
 }
 
-const IntermediateQuantity kJetVelocity{"Vj", "Jet velocity", "[m/s]", &PS::FlujVeloChor};
-const IntermediateQuantity kTurbulence{"r0", "Turbulence intensity", "[-]", &PS::OutpInteRelaTurb};
-const IntermediateQuantity kAlpha{"α", "Time-scale amplification", "[-]", &PS::FlujCoefAlfa};
-const IntermediateQuantity kAlphaDietz{"αD", "Dietz amplification", "[-]", &PS::FlujCoefAlfaDiet};
-const IntermediateQuantity kContraction{"m", "Contraction ratio Lt/B", "[-]", &PS::EstrRelaCont};
+const IntermediateQuantity kJetVelocity{"Vj", TALDOR_TR_NOOP("Quantity", "Jet velocity"), "[m/s]",
+                                        &PS::FlujVeloChor};
+const IntermediateQuantity kTurbulence{"r0", TALDOR_TR_NOOP("Quantity", "Turbulence intensity"),
+                                       "[-]", &PS::OutpInteRelaTurb};
+const IntermediateQuantity kAlpha{"α", TALDOR_TR_NOOP("Quantity", "Time-scale amplification"),
+                                  "[-]", &PS::FlujCoefAlfa};
+const IntermediateQuantity kAlphaDietz{"αD", TALDOR_TR_NOOP("Quantity", "Dietz amplification"),
+                                       "[-]", &PS::FlujCoefAlfaDiet};
+const IntermediateQuantity kContraction{"m", TALDOR_TR_NOOP("Quantity", "Contraction ratio Lt/B"),
+                                        "[-]", &PS::EstrRelaCont};
 
 IntermediateQuantity TimeScale(const char* name, bool (*computed)(const PS&, const Evaluated&)) {
     return {"t1", name, "[h]", &PS::TiemCara, computed};
 }
 IntermediateQuantity Grain(bool (*computed)(const PS&, const Evaluated&)) {
-    return {"β", "Grain coefficient (from d90)", "[-]", &PS::SediCoefGran, computed};
+    return {"β", TALDOR_TR_NOOP("Quantity", "Grain coefficient (from d90)"), "[-]",
+            &PS::SediCoefGran, computed};
 }
-constexpr const char* kTimeA = "Characteristic time (scale A)";
-constexpr const char* kTimeB = "Characteristic time (scale B)";
-constexpr const char* kTimeC = "Characteristic time (scale C)";
+constexpr const char* kTimeA = TALDOR_TR_NOOP("Quantity", "Characteristic time (scale A)");
+constexpr const char* kTimeB = TALDOR_TR_NOOP("Quantity", "Characteristic time (scale B)");
+constexpr const char* kTimeC = TALDOR_TR_NOOP("Quantity", "Characteristic time (scale C)");
 
 // Published forms: ys is the equilibrium scour depth below the undisturbed bed; the angles of the
 // trigonometric functions are taken in radians.
@@ -91,12 +97,13 @@ ProblemDescriptor ConfinedVortex(std::int32_t code, const char* picture,
                                  const ModelProblem& routine) {
     ProblemDescriptor p;
     p.code = code;
-    p.name = "Problem of the Confined Vortex";
+    p.name = TALDOR_TR_NOOP("Problem", "Problem of the Confined Vortex");
     p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PCV");
     p.formulae[0] = {
         "Dietz", {Box::CaucPoro, Box::EstrCoefMannPlat}, {Box::CaucPoro, Box::EstrCoefMannPlat}};
-    p.complementaryRows = {{{Box::CaucPoro, 1, 1, false}, {Box::EstrCoefMannPlat, 2, 2, false}},
-                           {kBedRow1, {"lblCateN3Estr", "STRUCTURE", 2, 2}}};
+    p.complementaryRows = {
+        {{Box::CaucPoro, 1, 1, false}, {Box::EstrCoefMannPlat, 2, 2, false}},
+        {kBedRow1, {"lblCateN3Estr", TALDOR_TR_NOOP("Input box", "STRUCTURE"), 2, 2}}};
     p.reads = {{Box::EstrCoefMannPlat}, {Box::CaucPoro}};
     p.results = {{ResultItem::Turbulence},
                  {ResultItem::SolidDischarge},
@@ -111,19 +118,25 @@ ProblemDescriptor ConfinedVortex(std::int32_t code, const char* picture,
     p.formulae[0].dependsOn = {code == kCodeVortexGate ? Box::EstrAltuAper : Box::EstrAltuSaltFond,
                                Box::EstrLongPlat, Box::EstrCoefMannPlat, Box::CaucPoro};
     if (code == kCodeVortexGate) {
-        p.intermediates.push_back({"D", "Obstacle height h − a", "[m]", &PS::EstrAltuObst});
+        p.intermediates.push_back(
+            {"D", TALDOR_TR_NOOP("Quantity", "Obstacle height h − a"), "[m]", &PS::EstrAltuObst});
     }
     const std::vector<IntermediateQuantity> protection = {
-        {"Cp", "Chézy coefficient of protection", "[m^(1/2)/s]", &PS::EstrCoefChezPlat},
-        {"√g/Cp", "Velocity ratio on protection", "[-]", &PS::EstrRelaVeloCortPlat},
+        {"Cp", TALDOR_TR_NOOP("Quantity", "Chézy coefficient of protection"), "[m^(1/2)/s]",
+         &PS::EstrCoefChezPlat},
+        {"√g/Cp", TALDOR_TR_NOOP("Quantity", "Velocity ratio on protection"), "[-]",
+         &PS::EstrRelaVeloCortPlat},
         kTurbulence,
-        {"fC", "Chézy factor", "[-]", &PS::FlujFactChez},
+        {"fC", TALDOR_TR_NOOP("Quantity", "Chézy factor"), "[-]", &PS::FlujFactChez},
         kAlpha,
         kAlphaDietz,
         TimeScale(kTimeC, TimeScaleCComputed),
-        {"qb", "Bed load", "[m^2/s]", &PS::OutpCaudSoliFond, VortexLiveBed},
-        {"qss", "Suspended load", "[m^2/s]", &PS::OutpCaudSoliSusp, VortexLiveBed},
-        {"qt", "Effective total solid discharge", "[m^2/s]", &PS::OutpCaudSoliTota, VortexLiveBed},
+        {"qb", TALDOR_TR_NOOP("Quantity", "Bed load"), "[m^2/s]", &PS::OutpCaudSoliFond,
+         VortexLiveBed},
+        {"qss", TALDOR_TR_NOOP("Quantity", "Suspended load"), "[m^2/s]", &PS::OutpCaudSoliSusp,
+         VortexLiveBed},
+        {"qt", TALDOR_TR_NOOP("Quantity", "Effective total solid discharge"), "[m^2/s]",
+         &PS::OutpCaudSoliTota, VortexLiveBed},
     };
     p.intermediates.insert(p.intermediates.end(), protection.begin(), protection.end());
     p.picture = picture;
@@ -177,7 +190,8 @@ ProblemDescriptor JetProblem(std::int32_t code, const char* name, const char* bo
 
 // The jet slides on the step.
 ProblemDescriptor Step() {
-    ProblemDescriptor p = JetProblem(kCodeStep, "Problem of the Step", "TfrmRangPEnBoJu");
+    ProblemDescriptor p =
+        JetProblem(kCodeStep, TALDOR_TR_NOOP("Problem", "Problem of the Step"), "TfrmRangPEnBoJu");
     p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PSt");
     p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the step (PSt)");
     p.descriptionOrder = 2;
@@ -197,7 +211,8 @@ ProblemDescriptor Step() {
 // The jet impacts on the free surface.
 ProblemDescriptor PlungingJet() {
     ProblemDescriptor p =
-        JetProblem(kCodePlungingJet, "Problem of the Plunging Jet", "TfrmRangPCZBoJu");
+        JetProblem(kCodePlungingJet, TALDOR_TR_NOOP("Problem", "Problem of the Plunging Jet"),
+                   "TfrmRangPCZBoJu");
     p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PPJ");
     p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the plunging jet (PPJ)");
     p.descriptionOrder = 3;
@@ -223,7 +238,7 @@ ProblemDescriptor PlungingJet() {
 ProblemDescriptor WideCulvert() {
     ProblemDescriptor p;
     p.code = kCodeWideCulvert;
-    p.name = "Problem of the Wide Culvert";
+    p.name = TALDOR_TR_NOOP("Problem", "Problem of the Wide Culvert");
     p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PWC");
     p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the wide culvert (PWC)");
     p.descriptionOrder = 4;
@@ -265,13 +280,15 @@ ProblemDescriptor WideCulvert() {
     p.formulae[2].dependsOn = {Box::EstrAltuAper};
     p.formulae[3].dependsOn = {Box::EstrAltuAper, Box::SediDiam90N3};
     // The plane wall jet under the gate.
-    p.intermediates = {{"yj", "Contracted jet thickness 0.6 a", "[m]", &PS::FlujEspeChor},
-                       kJetVelocity,
-                       {"Frj", "Jet Froude number", "[-]", &PS::FlujNumeFrouChor},
-                       kTurbulence,
-                       Grain(GrainForSlot4),
-                       kAlpha,
-                       TimeScale(kTimeA, TimeScaleAComputed)};
+    p.intermediates = {
+        {"yj", TALDOR_TR_NOOP("Quantity", "Contracted jet thickness 0.6 a"), "[m]",
+         &PS::FlujEspeChor},
+        kJetVelocity,
+        {"Frj", TALDOR_TR_NOOP("Quantity", "Jet Froude number"), "[-]", &PS::FlujNumeFrouChor},
+        kTurbulence,
+        Grain(GrainForSlot4),
+        kAlpha,
+        TimeScale(kTimeA, TimeScaleAComputed)};
     p.picture = "TfrmPictPAC";
     p.routine = &kWideCulvertProblem;
     return p;
@@ -282,7 +299,7 @@ ProblemDescriptor WideCulvert() {
 ProblemDescriptor ProtectedSpurDike() {
     ProblemDescriptor p;
     p.code = kCodeProtectedSpurDike;
-    p.name = "Problem of the Protected Spur Dike/Abutment";
+    p.name = TALDOR_TR_NOOP("Problem", "Problem of the Protected Spur Dike/Abutment");
     p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PPA");
     p.descriptionLine =
         TALDOR_TR_NOOP("Methodology", "Problem of the protected spur dike/abutment (PPA)");
@@ -310,7 +327,7 @@ ProblemDescriptor ProtectedSpurDike() {
 ProblemDescriptor SpurDike() {
     ProblemDescriptor p;
     p.code = kCodeSpurDike;
-    p.name = "Problem of the Spur Dike/Abutment";
+    p.name = TALDOR_TR_NOOP("Problem", "Problem of the Spur Dike/Abutment");
     p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PDA");
     p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the spur dike/abutment (PDA)");
     p.descriptionOrder = 5;
@@ -336,11 +353,12 @@ ProblemDescriptor SpurDike() {
     p.formulae[1].dependsOn = {Box::EstrFactFormKl, Box::EstrAnchEstr};
     p.formulae[2].dependsOn = {Box::EstrAnchEstr};
     p.formulae[3].dependsOn = {Box::EstrFactFormKb, Box::EstrAnchEstr};
-    p.intermediates = {kContraction,
-                       {"K", "Combined correction factor", "[-]", &PS::EstrFactTota},
-                       kAlpha,
-                       kAlphaDietz,
-                       TimeScale(kTimeC, TimeScaleCComputed)};
+    p.intermediates = {
+        kContraction,
+        {"K", TALDOR_TR_NOOP("Quantity", "Combined correction factor"), "[-]", &PS::EstrFactTota},
+        kAlpha,
+        kAlphaDietz,
+        TimeScale(kTimeC, TimeScaleCComputed)};
     // The three shape factors re-apply the rule only at this code (the pier shares Ks); the
     // factors of Ahmad alone, whatever the code of the window.
     p.ruleTriggers = {{Box::EstrFactFormKs},     {Box::EstrFactFormKb},
@@ -352,7 +370,7 @@ ProblemDescriptor SpurDike() {
                             {Box::EstrFactPoro, 4, 1, true},
                             {Box::EstrFactFormKb, 5, 1, true},
                             {Box::EstrFactFormKl, 6, 1, true}},
-                           {{"lblCateN3Estr", "STRUCTURE", 1, 1}}};
+                           {{"lblCateN3Estr", TALDOR_TR_NOOP("Input box", "STRUCTURE"), 1, 1}}};
     p.reads = {{Box::EstrFactCurv},   {Box::EstrFactFormKs}, {Box::EstrFactFormKb},
                {Box::EstrFactFormKl}, {Box::EstrFactAngu},   {Box::EstrFactPoro}};
     // Breusers' form holds for live-bed scour only; its depth is 0 where it does not apply.
@@ -373,7 +391,7 @@ ProblemDescriptor SpurDike() {
 ProblemDescriptor BridgePier() {
     ProblemDescriptor p;
     p.code = kCodeBridgePier;
-    p.name = "Problem of the Bridge Pier";
+    p.name = TALDOR_TR_NOOP("Problem", "Problem of the Bridge Pier");
     p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PBP");
     p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the bridge pier (PBP)");
     p.descriptionOrder = 7;
@@ -386,7 +404,9 @@ ProblemDescriptor BridgePier() {
     p.formulae[0] = {"Breusers", factors, factors};
     p.formulae[1] = {"CSU", factors, factors};
     p.formulae[2] = {"Johnson", johnson, johnson};
-    p.formulae[3] = {"Critical failure lenght", {Box::SediAnguRepo}, {Box::SediAnguRepo}};
+    p.formulae[3] = {TALDOR_TR_NOOP("Formula", "Critical failure length"),
+                     {Box::SediAnguRepo},
+                     {Box::SediAnguRepo}};
     p.formulae[0].publishedForm =
         "ys = 1.5 · K · b · tanh(h / b) for U/Uc > 1; 2 · K · b · (2 U/Uc − 1) · tanh(h / b) for "
         "0.5 < U/Uc ≤ 1; 0 for U/Uc ≤ 0.5";
@@ -400,11 +420,12 @@ ProblemDescriptor BridgePier() {
                                 Box::EstrFactFormKs, Box::EstrFactGrup, Box::EstrAnguAtaq};
     for (int k = 0; k < 3; ++k) p.formulae[static_cast<std::size_t>(k)].dependsOn = pier;
     p.formulae[3].dependsOn = {Box::SediAnguRepo};
-    p.intermediates = {{"σ", "Gradation d84/d50", "[-]", &PS::SediCoefGrad},
-                       {"Kθ", "Attack-angle factor", "[-]", &PS::EstrFactAnguPila},
-                       {"Kσ", "Gradation factor", "[-]", &PS::SediFactGrad},
-                       {"K", "Combined factor Ks Kθ Kσ Kgr", "[-]", &PS::EstrFactTota},
-                       TimeScale(kTimeB, PierTimeScaleComputed)};
+    p.intermediates = {
+        {"σ", TALDOR_TR_NOOP("Quantity", "Gradation d84/d50"), "[-]", &PS::SediCoefGrad},
+        {"Kθ", TALDOR_TR_NOOP("Quantity", "Attack-angle factor"), "[-]", &PS::EstrFactAnguPila},
+        {"Kσ", TALDOR_TR_NOOP("Quantity", "Gradation factor"), "[-]", &PS::SediFactGrad},
+        {"K", TALDOR_TR_NOOP("Quantity", "Combined factor Ks Kθ Kσ Kgr"), "[-]", &PS::EstrFactTota},
+        TimeScale(kTimeB, PierTimeScaleComputed)};
     // Kept as the window has always behaved: the spur dike's shape factors Kb and Kl re-apply the
     // pier's rule too, though it reads neither (re-applying it changes nothing). d84, the group
     // factor and the angle of attack re-apply it whatever the code of the window.
@@ -412,12 +433,13 @@ ProblemDescriptor BridgePier() {
                       {Box::EstrFactFormKb},     {Box::EstrFactFormKl},
                       {Box::SediDiam84N3, true}, {Box::EstrFactGrup, true},
                       {Box::EstrAnguAtaq, true}};
-    p.complementaryRows = {{{Box::SediDiam84N3, 1, 1, false},
-                            {Box::SediAnguRepo, 2, 1, true},
-                            {Box::EstrFactFormKs, 3, 2, true},
-                            {Box::EstrFactGrup, 4, 2, true},
-                            {Box::EstrAnguAtaq, 5, 2, false}},
-                           {kSedimentRow1, {"lblCateN3Estr", "STRUCTURE", 3, 2}}};
+    p.complementaryRows = {
+        {{Box::SediDiam84N3, 1, 1, false},
+         {Box::SediAnguRepo, 2, 1, true},
+         {Box::EstrFactFormKs, 3, 2, true},
+         {Box::EstrFactGrup, 4, 2, true},
+         {Box::EstrAnguAtaq, 5, 2, false}},
+        {kSedimentRow1, {"lblCateN3Estr", TALDOR_TR_NOOP("Input box", "STRUCTURE"), 3, 2}}};
     for (const InputRow& row : p.complementaryRows.inputs) p.reads.push_back({row.box});
     p.results = {{ResultItem::Depth, 0}, {ResultItem::PierFailureLength, 0},
                  {ResultItem::Depth, 1}, {ResultItem::PierFailureLength, 1},
@@ -432,7 +454,7 @@ ProblemDescriptor BridgePier() {
 ProblemDescriptor NarrowCulvert() {
     ProblemDescriptor p;
     p.code = kCodeNarrowCulvert;
-    p.name = "Problem of the Narrow Culvert";
+    p.name = TALDOR_TR_NOOP("Problem", "Problem of the Narrow Culvert");
     p.abbreviation = TALDOR_TR_NOOP("ProblemAbbreviation", "PNC");
     p.descriptionLine = TALDOR_TR_NOOP("Methodology", "Problem of the narrow culvert (PNC)");
     p.descriptionOrder = 8;
@@ -461,17 +483,19 @@ ProblemDescriptor NarrowCulvert() {
     p.formulae[2].dependsOn = {Box::EstrDiamAper, Box::EstrCantAper};
     p.formulae[3].dependsOn = {Box::EstrDiamAper, Box::EstrCantAper, Box::SediDiam90N3};
     // Round jets of N pipes.
-    p.intermediates = {{"Vo", "Velocity in each opening", "[m/s]", &PS::FlujVeloAper},
-                       kTurbulence,
-                       Grain(GrainForSlot4),
-                       kAlpha,
-                       TimeScale(kTimeA, TimeScaleAComputed)};
+    p.intermediates = {
+        {"Vo", TALDOR_TR_NOOP("Quantity", "Velocity in each opening"), "[m/s]", &PS::FlujVeloAper},
+        kTurbulence,
+        Grain(GrainForSlot4),
+        kAlpha,
+        TimeScale(kTimeA, TimeScaleAComputed)};
     p.picture = "TfrmPictPAG";
     p.routine = &kNarrowCulvertProblem;
     return p;
 }
 
-constexpr CategoryRow kStructureCategory{"lblCateN2Estr", "STRUCTURE", 1, 1};
+constexpr CategoryRow kStructureCategory{"lblCateN2Estr", TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+                                         1, 1};
 
 // A formula with a range sheet is checked against it, row by row as the sheet's table of
 // readings says.

@@ -8,7 +8,7 @@ namespace taldor {
 
 namespace {
 
-// The slot of the switch "Critical failure lenght".
+// The slot of the switch "Critical failure length".
 constexpr int kFailureLengthSlot = 3;
 
 // The correction factors of the pier: gradation sigma = d84/d50, the attack-angle and gradation

@@ -96,4 +96,8 @@ struct RangeSheetTable {
 const std::vector<RangeSheetTable>& RangeSheetTables();
 const RangeSheetTable* RangeSheetByClass(const std::string& className);
 
+// A text of the pickers or the range sheets (caption, heading, cell) in the user's language; the
+// tables hold them in English, and codes, units and numbers come back as they are.
+std::string ReferenceText(const std::string& text);
+
 }  // namespace taldor

@@ -241,29 +241,26 @@ std::string RangeText(const std::optional<ValueRange>& range) {
 }
 
 std::string ValidityLine(const ValidityNote& n) {
-    std::string t = n.parameter + " " + FormatSignificant(n.value) + " " + n.unit + ": ";
-    switch (n.verdict) {
-        case RangeVerdict::Calibration:
-            t += "inside the calibration range";
-            break;
-        case RangeVerdict::ValidationOnly:
-            t += "inside the validation range only";
-            break;
-        case RangeVerdict::Outside:
-            t += "outside both ranges";
-            break;
-    }
+    const char* verdict = TALDOR_TR_NOOP("Validity", "inside the calibration range");
+    if (n.verdict == RangeVerdict::ValidationOnly)
+        verdict = TALDOR_TR_NOOP("Validity", "inside the validation range only");
+    if (n.verdict == RangeVerdict::Outside)
+        verdict = TALDOR_TR_NOOP("Validity", "outside both ranges");
+    std::string t = Arg(translate("Validity", "%1 %2 %3: %4"),
+                        {ReferenceText(n.parameter), FormatSignificant(n.value), n.unit,
+                         translate("Validity", verdict)});
     if (n.verdict != RangeVerdict::Calibration) {
         if (n.factor) {
-            t += ", " + FormatSignificant(*n.factor) + " x " + (n.above ? "above " : "below ") +
-                 FormatSignificant(n.nearestBound);
+            t += Arg(n.above ? translate("Validity", ", %1 x above %2")
+                             : translate("Validity", ", %1 x below %2"),
+                     {FormatSignificant(*n.factor), FormatSignificant(n.nearestBound)});
         } else if (n.calibration || n.verdict == RangeVerdict::Outside) {
-            t += ", below " + FormatSignificant(n.nearestBound);
+            t += Arg(translate("Validity", ", below %1"), {FormatSignificant(n.nearestBound)});
         }
     }
-    t += " (calibration " + RangeText(n.calibration) + ", validation " + RangeText(n.validation) +
-         " " + n.unit;
-    if (n.unitReread) t += "; the sheet prints " + n.printedUnit;
+    t += Arg(translate("Validity", " (calibration %1, validation %2 %3"),
+             {RangeText(n.calibration), RangeText(n.validation), n.unit});
+    if (n.unitReread) t += Arg(translate("Validity", "; the sheet prints %1"), {n.printedUnit});
     t += ")";
     return t;
 }
@@ -275,7 +272,7 @@ std::vector<ActiveDepth> ActiveDepths(const ResultsPage& page,
     std::vector<ActiveDepth> out;
     for (const ResultRow& r : page.rows) {
         const int slot = r.depthSlot;
-        if (slot < 0 || slot >= kSlotCount || r.value == kInactive) continue;
+        if (slot < 0 || slot >= kSlotCount || !r.exact) continue;  // "inactive", in any language
         out.push_back({slot, slots[static_cast<std::size_t>(slot)].caption, r.number});
     }
     return out;
@@ -297,9 +294,11 @@ std::optional<DepthSummary> SummariseDepths(const std::vector<ActiveDepth>& dept
 }
 
 std::string SummaryText(const DepthSummary& s) {
-    if (s.count == 1) return "Active depth: " + Fixed2(s.median) + " m (1 formula)";
-    return "Active depths: median " + Fixed2(s.median) + " m, range " + Fixed2(s.min) + " to " +
-           Fixed2(s.max) + " m (" + std::to_string(s.count) + " formulae)";
+    if (s.count == 1)
+        return Arg(translate("Plausibility", "Active depth: %1 m (1 formula)"), {Fixed2(s.median)});
+    return Arg(
+        translate("Plausibility", "Active depths: median %1 m, range %2 to %3 m (%4 formulae)"),
+        {Fixed2(s.median), Fixed2(s.min), Fixed2(s.max), std::to_string(s.count)});
 }
 
 const char* PlausibilityKey(PlausibilityKind kind) {
@@ -337,11 +336,11 @@ std::string NoActiveFormulaText(std::int32_t code) {
         std::string needs;
         for (Box b : HighlightedInputs(code, k)) {
             if (!needs.empty()) needs += ", ";
-            needs += Info(b).caption;
+            needs += translate("Input box", Info(b).caption);
         }
-        if (needs.empty()) needs = "no complementary input";
+        if (needs.empty()) needs = translate("Plausibility", "no complementary input");
         if (!t.empty()) t += "\n";
-        t += std::string(name) + " needs: " + needs;
+        t += Arg(translate("Plausibility", "%1 needs: %2"), {translate("Formula", name), needs});
     }
     return t;
 }
@@ -354,16 +353,19 @@ std::vector<PlausibilityNote> CheckPlausibility(std::int32_t code, const Problem
         std::any_of(names.begin(), names.end(), [](const char* n) { return n != nullptr; });
     if (hasFormulae && depths.empty()) {
         notes.push_back({PlausibilityKind::NoActiveFormula, -1,
-                         "No formula was active. Each formula needs these complementary inputs:\n" +
-                             NoActiveFormulaText(code)});
+                         translate("Plausibility",
+                                   "No formula was active. Each formula needs "
+                                   "these complementary inputs:") +
+                             "\n" + NoActiveFormulaText(code)});
     }
     double lo = 0, hi = 0;
     int positive = 0;
     for (const ActiveDepth& d : depths) {
         if (d.value <= 0.0) {
             notes.push_back({PlausibilityKind::NoScour, d.slot,
-                             d.formula + ": depth " + Fixed2(d.value) +
-                                 " m, no scour predicted by this formula"});
+                             Arg(translate("Plausibility",
+                                           "%1: depth %2 m, no scour predicted by this formula"),
+                                 {translate("Formula", d.formula.c_str()), Fixed2(d.value)})});
             continue;
         }
         lo = positive == 0 ? d.value : std::min(lo, d.value);
@@ -372,16 +374,19 @@ std::vector<PlausibilityNote> CheckPlausibility(std::int32_t code, const Problem
     }
     if (positive >= 2 && hi > 3.0 * lo) {
         notes.push_back({PlausibilityKind::WideSpread, -1,
-                         "The formulae disagree: their depths span a factor of " +
-                             FormatSignificant(hi / lo) + " (" + Fixed2(lo) + " to " + Fixed2(hi) +
-                             " m), more than 3"});
+                         Arg(translate("Plausibility",
+                                       "The formulae disagree: their depths span a factor of %1 "
+                                       "(%2 to %3 m), more than 3"),
+                             {FormatSignificant(hi / lo), Fixed2(lo), Fixed2(hi)})});
     }
     const ProblemDescriptor* problem = FindProblem(code);
     if (problem && problem->contraction && s.EstrRelaCont >= 1.0) {
         notes.push_back({PlausibilityKind::DikeAcrossRiver, -1,
-                         "The spur dike is at least as long as the river is wide (m = Lt/B = " +
-                             FormatSignificant(s.EstrRelaCont) +
-                             " >= 1): the contraction formulae have no meaning there"});
+                         Arg(translate("Plausibility",
+                                       "The spur dike is at least as long as the river is wide "
+                                       "(m = Lt/B = %1 >= 1): the contraction formulae have no "
+                                       "meaning there"),
+                             {FormatSignificant(s.EstrRelaCont)})});
     }
     // Beyond what any formula's data can say: a hole of negative depth, or one more than ten
     // times as deep as the flow.
@@ -654,7 +659,7 @@ const std::vector<FaultCause>& FaultCauses() {
          },
          [](const FaultContext&) -> std::string {
              return Caption(Box::SediAnguRepo) + " and " + Caption(Box::FlujAnguChorSupeLibr) +
-                    " are both 0 º: sin(phi) / sin(phi + theta) is 0 / 0";
+                    " are both 0 °: sin(phi) / sin(phi + theta) is 0 / 0";
          }},
         // Gates and culvert heads.
         {{kCodeWideCulvert},
@@ -740,7 +745,7 @@ const std::vector<FaultCause>& FaultCauses() {
          [](const FaultContext& c) { return c.active[3] && c.s.SediAnguRepo == 0.0; },
          [](const FaultContext&) -> std::string {
              return Caption(Box::SediAnguRepo) +
-                    " is 0 º: the critical failure length ys cos(phi) / sin(phi) divides by zero";
+                    " is 0 °: the critical failure length ys cos(phi) / sin(phi) divides by zero";
          }},
         // Time scale of spur dikes, abutments and the confined vortex.
         {{kCodeVortexJump, kCodeVortexGate, kCodeProtectedSpurDike, kCodeSpurDike},
@@ -981,7 +986,8 @@ std::string LocateOverflow(std::int32_t code, const ProblemState& s,
     if (fault != FpFault::Overflow) return {};
     for (const IntermediateQuantity& q : problem->intermediates) {
         if (!Poisoned(t.*q.field)) continue;
-        return OverflowText(std::string(q.name) + " " + q.symbol, ProblemInputs(code, active), t);
+        return OverflowText(translate("Quantity", q.name) + " " + q.symbol,
+                            ProblemInputs(code, active), t);
     }
     return OverflowText(translate("Fault", "A scour-time curve"), ProblemInputs(code, active), t);
 }

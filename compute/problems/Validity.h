@@ -198,7 +198,7 @@ std::string FormatSignificant(double x);
 // ---- Faults explained ---------------------------------------------------------------------------
 
 // The input behind a floating-point fault that stopped a Calculation, as one line naming the
-// input and the reason ("Angle of repose is 0 º: the critical failure length ys / tan φ divides
+// input and the reason ("Angle of repose is 0 °: the critical failure length ys / tan φ divides
 // by zero"); empty when no known cause fits. `active` tells which formula slots were active.
 std::string ExplainFault(FpFault fault, std::int32_t code, const ProblemState& s,
                          const std::array<bool, kSlotCount>& active, bool roughnessByHeight);

@@ -4,39 +4,44 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "compute/text/Translate.h"
+
 namespace taldor {
 
-const char* const kNotComputed = "not computed";
+const char* const kNotComputed = TALDOR_TR_NOOP("Report", "not computed");
 
 namespace {
 
 using PS = ProblemState;
 using Evaluated = std::array<bool, kSlotCount>;
 
-const IntermediateQuantity kManning{"n", "Manning coefficient", "[s/m^(1/3)]",
-                                    &PS::CaucCoefMannCauc};
+const IntermediateQuantity kManning{"n", TALDOR_TR_NOOP("Quantity", "Manning coefficient"),
+                                    "[s/m^(1/3)]", &PS::CaucCoefMannCauc};
 
 const std::vector<IntermediateQuantity> kFundamentals = {
-    {"ν", "Kinematic viscosity", "[m^2/s]", &PS::AguaViscCine},
-    {"q", "Specific discharge", "[m^2/s]", &PS::CaudEspe},
-    {"Δ", "Relative density", "[-]", &PS::SediDensRela},
-    {"D*", "Dimensionless grain diameter", "[-]", &PS::SediDiamAdim},
-    {"θc", "Critical mobility factor (Shields)", "[-]", &PS::OutpParaMoviCrit},
-    {"u*c", "Critical shear velocity", "[m/s]", &PS::SediVeloCortCrit},
+    {"ν", TALDOR_TR_NOOP("Quantity", "Kinematic viscosity"), "[m^2/s]", &PS::AguaViscCine},
+    {"q", TALDOR_TR_NOOP("Quantity", "Specific discharge"), "[m^2/s]", &PS::CaudEspe},
+    {"Δ", TALDOR_TR_NOOP("Quantity", "Relative density"), "[-]", &PS::SediDensRela},
+    {"D*", TALDOR_TR_NOOP("Quantity", "Dimensionless grain diameter"), "[-]", &PS::SediDiamAdim},
+    {"θc", TALDOR_TR_NOOP("Quantity", "Critical mobility factor (Shields)"), "[-]",
+     &PS::OutpParaMoviCrit},
+    {"u*c", TALDOR_TR_NOOP("Quantity", "Critical shear velocity"), "[m/s]", &PS::SediVeloCortCrit},
     kManning,
-    {"C", "Chézy coefficient", "[m^(1/2)/s]", &PS::CaucCoefChez},
-    {"√g/C", "Shear to mean velocity ratio", "[-]", &PS::FlujRelaVeloCort},
-    {"U", "Mean velocity", "[m/s]", &PS::FlujVeloMedi},
-    {"u*", "Shear velocity", "[m/s]", &PS::FlujVeloCort},
-    {"θ", "Mobility factor (Shields)", "[-]", &PS::OutpParaMovi},
-    {"Fr", "Froude number", "[-]", &PS::FlujNumeFrou},
-    {"Re", "Reynolds number", "[-]", &PS::FlujNumeReyn},
-    {"Uc", "Critical erosion velocity", "[m/s]", &PS::OutpVeloCritEros},
+    {"C", TALDOR_TR_NOOP("Quantity", "Chézy coefficient"), "[m^(1/2)/s]", &PS::CaucCoefChez},
+    {"√g/C", TALDOR_TR_NOOP("Quantity", "Shear to mean velocity ratio"), "[-]",
+     &PS::FlujRelaVeloCort},
+    {"U", TALDOR_TR_NOOP("Quantity", "Mean velocity"), "[m/s]", &PS::FlujVeloMedi},
+    {"u*", TALDOR_TR_NOOP("Quantity", "Shear velocity"), "[m/s]", &PS::FlujVeloCort},
+    {"θ", TALDOR_TR_NOOP("Quantity", "Mobility factor (Shields)"), "[-]", &PS::OutpParaMovi},
+    {"Fr", TALDOR_TR_NOOP("Quantity", "Froude number"), "[-]", &PS::FlujNumeFrou},
+    {"Re", TALDOR_TR_NOOP("Quantity", "Reynolds number"), "[-]", &PS::FlujNumeReyn},
+    {"Uc", TALDOR_TR_NOOP("Quantity", "Critical erosion velocity"), "[m/s]", &PS::OutpVeloCritEros},
 };
 
 DetailRow RowOf(const IntermediateQuantity& q, const ProblemState& s, const Evaluated& slots) {
     const bool computed = q.computed == nullptr || q.computed(s, slots);
-    return {q.symbol, q.name, computed ? FormatQuantity(s.*q.field, 4) : kNotComputed, q.unit};
+    return {q.symbol, translate("Quantity", q.name),
+            computed ? FormatQuantity(s.*q.field, 4) : translate("Report", kNotComputed), q.unit};
 }
 
 }  // namespace
@@ -60,7 +65,7 @@ CalculationDetails BuildCalculationDetails(std::int32_t code, const ProblemState
     for (const IntermediateQuantity& q : kFundamentals) {
         DetailRow row = RowOf(q, s, evaluated);
         if (q.field == kManning.field && roughnessByHeight) {
-            row.name = "Manning coefficient from ks";
+            row.name = translate("Quantity", "Manning coefficient from ks");
         }
         details.fundamentals.push_back(std::move(row));
     }

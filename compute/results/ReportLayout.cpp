@@ -21,12 +21,12 @@ struct Section {
     const char* prefix;   // of its cell names: qrl + prefix + P<n> + R/V/U
     std::size_t capacity;
 };
-constexpr Section kGlobal{"Global Data", "N0", 8};
-constexpr Section kLocal{"Local Data", "N1", 1};
-constexpr Section kStructure{"Structure Data", "N2", 3};
-constexpr Section kComplementary{"Complementary Data", "N3", 6};
-constexpr Section kResults{"Results", "NP", 10};
-constexpr const char* kObservationsHeading = "Observations";
+constexpr Section kGlobal{TALDOR_TR_NOOP("Report", "Global Data"), "N0", 8};
+constexpr Section kLocal{TALDOR_TR_NOOP("Report", "Local Data"), "N1", 1};
+constexpr Section kStructure{TALDOR_TR_NOOP("Report", "Structure Data"), "N2", 3};
+constexpr Section kComplementary{TALDOR_TR_NOOP("Report", "Complementary Data"), "N3", 6};
+constexpr Section kResults{TALDOR_TR_NOOP("Report", "Results"), "NP", 10};
+constexpr const char* kObservationsHeading = TALDOR_TR_NOOP("Report", "Observations");
 
 // One printed line: parameter name, value and unit, and a word printed beside the unit.
 struct Line {
@@ -125,8 +125,8 @@ public:
 
 private:
     void heading(int index, const char* text) {
-        add("qrlTitulo" + std::to_string(index), text, ReportFont::Heading, ReportAnchor::Left,
-            kReportHeadingLeft, ReportLineTop(index, m_nextLine) - 20);
+        add("qrlTitulo" + std::to_string(index), translate("Report", text), ReportFont::Heading,
+            ReportAnchor::Left, kReportHeadingLeft, ReportLineTop(index, m_nextLine) - 20);
     }
 
     ReportLayout& m_layout;
@@ -235,19 +235,26 @@ private:
     int m_y = 0;
 };
 
-constexpr const char* kGraphicHeading = "Graphic";
-constexpr const char* kDetailsTitle = "Calculation details";
-constexpr const char* kNoCurve = "No scour-time curve was drawn in this calculation.";
+constexpr const char* kGraphicHeading = TALDOR_TR_NOOP("Report", "Graphic");
+constexpr const char* kDetailsTitle = TALDOR_TR_NOOP("Report", "Calculation details");
+constexpr const char* kNoCurve =
+    TALDOR_TR_NOOP("Report", "No scour-time curve was drawn in this calculation.");
+
+// A heading as it heads the further pages its text runs on to: "Observations (continued)".
+std::string Continued(const char* heading) {
+    return Arg(translate("Report", "%1 (continued)"), {translate("Report", heading)});
+}
 
 void ChartPage(PageFlow& flow, LayoutBuilder& b, const ReportSource& source,
                const ReportMeasurer& measurer) {
-    flow.startPage(kGraphicHeading, ReportFont::Heading, kGraphicHeading);
+    flow.startPage(translate("Report", kGraphicHeading), ReportFont::Heading,
+                   translate("Report", kGraphicHeading));
     bool drawn = false;
     for (const SeriesState& series : source.series) drawn = drawn || !series.points.empty();
     if (!drawn) {
         if (source.noCurveReason.empty()) {
-            flow.text("qrlGraficoVacio", kNoCurve, ReportFont::Text, ReportAnchor::Left,
-                      kReportHeadingLeft);
+            flow.text("qrlGraficoVacio", translate("Report", kNoCurve), ReportFont::Text,
+                      ReportAnchor::Left, kReportHeadingLeft);
         } else {
             // The reason says itself that no curve was drawn, and why.
             flow.lines(
@@ -267,22 +274,23 @@ void ChartPage(PageFlow& flow, LayoutBuilder& b, const ReportSource& source,
 void DetailsPages(PageFlow& flow, const ReportSource& source, const ReportMeasurer& measurer) {
     const CalculationDetails details =
         BuildCalculationDetails(source.code, source.state, source.slots, source.roughnessByHeight);
-    flow.startPage(kDetailsTitle, ReportFont::Title, std::string(kDetailsTitle) + " (continued)");
+    flow.startPage(translate("Report", kDetailsTitle), ReportFont::Title, Continued(kDetailsTitle));
 
-    flow.heading("qrlDetTitulo1", "Flow and sediment fundamentals");
+    flow.heading("qrlDetTitulo1", translate("Report", "Flow and sediment fundamentals"));
     for (std::size_t i = 0; i < details.fundamentals.size(); ++i) {
         flow.row("qrlDetF" + std::to_string(i + 1), details.fundamentals[i]);
     }
     if (!details.problem.empty()) {
         flow.skip(kLinePitch);
-        flow.heading("qrlDetTitulo2", source.title.empty() ? "Model problem" : source.title);
+        flow.heading("qrlDetTitulo2",
+                     source.title.empty() ? translate("Report", "Model problem") : source.title);
         for (std::size_t i = 0; i < details.problem.size(); ++i) {
             flow.row("qrlDetP" + std::to_string(i + 1), details.problem[i]);
         }
     }
     if (!details.formulas.empty()) {
         flow.skip(kLinePitch);
-        flow.heading("qrlDetTitulo3", "Formulae evaluated");
+        flow.heading("qrlDetTitulo3", translate("Report", "Formulae evaluated"));
         const double spacing = measurer.lineSpacing(ReportFont::Text);
         for (std::size_t i = 0; i < details.formulas.size(); ++i) {
             const DetailFormulaText& f = details.formulas[i];
@@ -300,7 +308,7 @@ void DetailsPages(PageFlow& flow, const ReportSource& source, const ReportMeasur
     }
     if (!source.notes.empty()) {
         flow.skip(kLinePitch);
-        flow.heading("qrlDetTitulo4", "Validity and plausibility");
+        flow.heading("qrlDetTitulo4", translate("Report", "Validity and plausibility"));
         const int width = kReportPageWidth - kReportSymbolLeft - 18;
         for (std::size_t i = 0; i < source.notes.size(); ++i) {
             // Each paragraph of a note (the inputs each formula needs, one a line) wrapped on
@@ -432,7 +440,8 @@ std::vector<const ReportItem*> ReportLayout::page(int index) const {
 }
 
 std::string ReportPageFooter(int page, int pageCount) {
-    return "page " + std::to_string(page) + " of " + std::to_string(pageCount);
+    return Arg(translate("Report", "page %1 of %2"),
+               {std::to_string(page), std::to_string(pageCount)});
 }
 
 namespace {
@@ -562,8 +571,8 @@ ReportLayout BuildReportLayout(const ReportSource& source, const ReportMeasurer&
     PageFlow flow(b, measurer);
     if (!overflow.empty()) {
         // What does not fit in the box goes on where it stops, before the chart.
-        flow.startPage(std::string(kObservationsHeading) + " (continued)", ReportFont::Heading,
-                       std::string(kObservationsHeading) + " (continued)");
+        flow.startPage(Continued(kObservationsHeading), ReportFont::Heading,
+                       Continued(kObservationsHeading));
         flow.lines("qrmObservaciones_2", overflow, kReportHeadingLeft, kReportObservationsWidth);
     }
     ChartPage(flow, b, source, measurer);

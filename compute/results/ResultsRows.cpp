@@ -10,8 +10,8 @@
 
 namespace taldor {
 
-const char* const kLiveBed = "Live bed";
-const char* const kClearWater = "Clear water";
+const char* const kLiveBed = TALDOR_TR_NOOP("Results", "Live bed");
+const char* const kClearWater = TALDOR_TR_NOOP("Results", "Clear water");
 
 bool IsLiveBed(const ProblemState& s) {
     return s.OutpParaMovi > s.OutpParaMoviCrit;
@@ -37,35 +37,42 @@ public:
         add(stem, caption, FormatFixed(v, decimals), unit, 0, v);
     }
     bool active(int slot) const { return m_slots[static_cast<std::size_t>(slot)].bold; }
-    const std::string& slotCaption(int slot) const {
-        return m_slots[static_cast<std::size_t>(slot)].caption;
+    // A formula's name, as the user reads it ("inactive" and the failure-length switch are
+    // texts; the names of the formulae are their authors' and stay as they are).
+    std::string slotCaption(int slot) const {
+        return translate("Formula", m_slots[static_cast<std::size_t>(slot)].caption.c_str());
     }
     // A value of formula slot k: 2 decimals when the slot is active, "inactive" otherwise.
     std::string slotValue(int slot, double v) const {
-        return active(slot) ? FormatFixed(v, 2) : kInactive;
+        return active(slot) ? FormatFixed(v, 2) : translate("Formula", kInactive);
     }
     void common() {
-        addNumber("OutpParaMoviCrit", "Critical mobility factor (Shields)", m_s.OutpParaMoviCrit, 4,
-                  "");
-        addNumber("OutpParaMovi", "Mobility factor (Shields)", m_s.OutpParaMovi, 4, "");
-        add("CondTran", "Transport condition", IsLiveBed(m_s) ? kLiveBed : kClearWater, "");
-        addNumber("OutpVeloCritEros", "Critical erosion velocity", m_s.OutpVeloCritEros, 2,
-                  "[m/s]");
+        addNumber("OutpParaMoviCrit", translate("Results", "Critical mobility factor (Shields)"),
+                  m_s.OutpParaMoviCrit, 4, "");
+        addNumber("OutpParaMovi", translate("Results", "Mobility factor (Shields)"),
+                  m_s.OutpParaMovi, 4, "");
+        add("CondTran", translate("Results", "Transport condition"),
+            translate("Results", IsLiveBed(m_s) ? kLiveBed : kClearWater), "");
+        addNumber("OutpVeloCritEros", translate("Results", "Critical erosion velocity"),
+                  m_s.OutpVeloCritEros, 2, "[m/s]");
     }
     void turbulence() {
-        addNumber("OutpInteRelaTurb", "Turbulence intensity", m_s.OutpInteRelaTurb, 3, "");
+        addNumber("OutpInteRelaTurb", translate("Results", "Turbulence intensity"),
+                  m_s.OutpInteRelaTurb, 3, "");
     }
     // The exact value of a value of slot k: when the slot shows a number.
     std::optional<double> slotExact(int slot, double v) const {
         return active(slot) ? std::optional<double>(v) : std::nullopt;
     }
     std::string depthCaption(int slot) const {
-        return "Equilibrium max. scour depth (" + slotCaption(slot) + ")";
+        return Arg(translate("Results", "Equilibrium max. scour depth (%1)"), {slotCaption(slot)});
     }
-    void depth(int slot, double v) { depthText(slot, slotValue(slot, v), v); }
-    void depthText(int slot, const std::string& text, double v) {
-        add(SlotDepthKey(slot), depthCaption(slot), text, "[m]", v,
-            text == kInactive ? std::nullopt : std::optional<double>(v));
+    void depth(int slot, double v) { depthText(slot, active(slot), v); }
+    // The depth of slot k: its value with 2 decimals when shown, "inactive" otherwise.
+    void depthText(int slot, bool shown, double v) {
+        add(SlotDepthKey(slot), depthCaption(slot),
+            shown ? FormatFixed(v, 2) : translate("Formula", kInactive), "[m]", v,
+            shown ? std::optional<double>(v) : std::nullopt);
         m_page.rows.back().depthSlot = slot;
     }
 
@@ -100,38 +107,41 @@ ResultsPage BuildResultsPage(std::int32_t code, const ProblemState& s,
                 b.depth(k, SlotDepth(s, k));
                 break;
             case ResultItem::DepthUnstyled:
-                b.depthText(k, FormatFixed(SlotDepth(s, k), 2), SlotDepth(s, k));
+                b.depthText(k, true, SlotDepth(s, k));
                 break;
             case ResultItem::DepthZeroIsInactive: {
                 const double v = SlotDepth(s, k);
-                b.depthText(k, v == 0.0 ? std::string(kInactive) : b.slotValue(k, v), v);
+                b.depthText(k, v != 0.0 && b.active(k), v);
                 break;
             }
             case ResultItem::PierFailureLength: {
                 // The fourth slot switches the failure lengths on.
                 const bool shown = b.active(k) && b.active(3);
                 const double length = SlotFailureLength(s, k);
-                b.add(SlotFailureLengthKey(k), "Critical failure lenght (" + b.slotCaption(k) + ")",
-                      shown ? FormatFixed(length, 2) : kInactive, "[m]", 0,
+                b.add(SlotFailureLengthKey(k),
+                      Arg(translate("Results", "Critical failure length (%1)"), {b.slotCaption(k)}),
+                      shown ? FormatFixed(length, 2) : translate("Formula", kInactive), "[m]", 0,
                       shown ? std::optional<double>(length) : std::nullopt);
                 break;
             }
             case ResultItem::SolidDischarge:
-                b.add("OutpCaudSoliTota", "Effective total solid discharge",
-                      IsLiveBed(s) ? FormatFixed(s.OutpCaudSoliTota, 6) : "null", "[m^2/s]", 0,
+                b.add("OutpCaudSoliTota", translate("Results", "Effective total solid discharge"),
+                      IsLiveBed(s) ? FormatFixed(s.OutpCaudSoliTota, 6)
+                                   : translate("Results", "null"),
+                      "[m^2/s]", 0,
                       IsLiveBed(s) ? std::optional<double>(s.OutpCaudSoliTota) : std::nullopt);
                 break;
             case ResultItem::LiveBedDepth:
                 b.depth(k, IsLiveBed(s) ? s.OutpErosMaxiLech : SlotDepth(s, k));
                 break;
             case ResultItem::VortexFailureLength:
-                b.add(SlotFailureLengthKey(k), "Critical failure length",
+                b.add(SlotFailureLengthKey(k), translate("Results", "Critical failure length"),
                       b.slotValue(k, SlotFailureLength(s, k)), "[m]", 0,
                       b.slotExact(k, SlotFailureLength(s, k)));
                 break;
             case ResultItem::UpstreamSlope:
-                b.add("OutpPendTalu", "Upstream scour slope", b.slotValue(k, s.OutpPendTalu), "[º]",
-                      0, b.slotExact(k, s.OutpPendTalu));
+                b.add("OutpPendTalu", translate("Results", "Upstream scour slope"),
+                      b.slotValue(k, s.OutpPendTalu), "[°]", 0, b.slotExact(k, s.OutpPendTalu));
                 break;
         }
     }

@@ -7,12 +7,15 @@
 
 #include "compute/numbers/NumberReading.h"
 #include "compute/state/ProblemCodes.h"
+#include "compute/text/Language.h"
 #include "compute/text/Translate.h"
 
 namespace taldor {
 
-const char* const kInvalidValueMessage = "El valor ingresado no es válido.";
-const char* const kNonCohesiveMessage = "Solo se considera sedimento no cohesivo (d50 > 62 micr)";
+const char* const kInvalidValueMessage =
+    TALDOR_TR_NOOP("Refusal", "The value entered is not valid.");
+const char* const kNonCohesiveMessage =
+    TALDOR_TR_NOOP("Refusal", "Only non-cohesive sediment is considered (d50 > 62 µm)");
 
 namespace {
 
@@ -45,80 +48,112 @@ constexpr Conversion None = Conversion::None;
 constexpr Conversion Mm = Conversion::MillimetresToMetres;
 
 const std::array<BoxInfo, kBoxCount> kCatalogue = {{
-    {Box::AguaDens, "AguaDens", Page::Nivel0, "WATER", "Density", "[kg/m^3]", "1000", kPositive, R,
-     Std, Inp, nullptr, &ProblemState::AguaDens, None},
-    {Box::AguaTemp, "AguaTemp", Page::Nivel0, "WATER", "Ambient Temperature", "[°C]", "20",
-     kWaterTemperature, R, Std, Inp, nullptr, &ProblemState::AguaTemp, None},
-    {Box::SediDensMate, "SediDensMate", Page::Nivel0, "SEDIMENT", "Density", "[kg/m^3]", "2650",
-     kPositive, R, Std, Inp, nullptr, &ProblemState::SediDensMate, None},
-    {Box::SediDiamMedi, "SediDiamMedi", Page::Nivel0, "SEDIMENT", "Mean Diameter (d50)", "[mm]",
-     "85", kSediment, R, RefusalText::SedimentDiameter, Inp, nullptr, &ProblemState::SediDiamMedi,
-     Mm},
-    {Box::ForzAcelGrav, "ForzAcelGrav", Page::Nivel0, "FORCINGS", "Acceleration of Gravity",
-     "[m/s^2]", "9.81", kPositive, R, Std, Inp, nullptr, &ProblemState::ForzAcelGrav, None},
-    {Box::FlujCaud, "FlujCaud", Page::Nivel0, "FLOW", "Discharge", "[m^3/s]", "3000", kPositive, R,
-     Std, Inp, nullptr, &ProblemState::FlujCaud, None},
-    {Box::CaucAnchCauc, "CaucAnchCauc", Page::Nivel0, "RIVER BED", "Width", "[m]", "500", kPositive,
-     R, Std, Inp, nullptr, &ProblemState::CaucAnchCauc, None},
-    {Box::CaucCoefMannCauc, "CaucCoefMannCauc", Page::Nivel0, "RIVER BED", "Manning Coefficient",
+    {Box::AguaDens, "AguaDens", Page::Nivel0, TALDOR_TR_NOOP("Input box", "WATER"),
+     TALDOR_TR_NOOP("Input box", "Density"), "[kg/m^3]", "1000", kPositive, R, Std, Inp, nullptr,
+     &ProblemState::AguaDens, None},
+    {Box::AguaTemp, "AguaTemp", Page::Nivel0, TALDOR_TR_NOOP("Input box", "WATER"),
+     TALDOR_TR_NOOP("Input box", "Ambient Temperature"), "[°C]", "20", kWaterTemperature, R, Std,
+     Inp, nullptr, &ProblemState::AguaTemp, None},
+    {Box::SediDensMate, "SediDensMate", Page::Nivel0, TALDOR_TR_NOOP("Input box", "SEDIMENT"),
+     TALDOR_TR_NOOP("Input box", "Density"), "[kg/m^3]", "2650", kPositive, R, Std, Inp, nullptr,
+     &ProblemState::SediDensMate, None},
+    {Box::SediDiamMedi, "SediDiamMedi", Page::Nivel0, TALDOR_TR_NOOP("Input box", "SEDIMENT"),
+     TALDOR_TR_NOOP("Input box", "Mean Diameter (d50)"), "[mm]", "85", kSediment, R,
+     RefusalText::SedimentDiameter, Inp, nullptr, &ProblemState::SediDiamMedi, Mm},
+    {Box::ForzAcelGrav, "ForzAcelGrav", Page::Nivel0, TALDOR_TR_NOOP("Input box", "FORCINGS"),
+     TALDOR_TR_NOOP("Input box", "Acceleration of Gravity"), "[m/s^2]", "9.81", kPositive, R, Std,
+     Inp, nullptr, &ProblemState::ForzAcelGrav, None},
+    {Box::FlujCaud, "FlujCaud", Page::Nivel0, TALDOR_TR_NOOP("Input box", "FLOW"),
+     TALDOR_TR_NOOP("Input box", "Discharge"), "[m^3/s]", "3000", kPositive, R, Std, Inp, nullptr,
+     &ProblemState::FlujCaud, None},
+    {Box::CaucAnchCauc, "CaucAnchCauc", Page::Nivel0, TALDOR_TR_NOOP("Input box", "RIVER BED"),
+     TALDOR_TR_NOOP("Input box", "Width"), "[m]", "500", kPositive, R, Std, Inp, nullptr,
+     &ProblemState::CaucAnchCauc, None},
+    {Box::CaucCoefMannCauc, "CaucCoefMannCauc", Page::Nivel0,
+     TALDOR_TR_NOOP("Input box", "RIVER BED"), TALDOR_TR_NOOP("Input box", "Manning Coefficient"),
      "[m^(1/3)/s]", "0.032", kPositive, R, Std, Inp, nullptr, &ProblemState::CaucCoefMannCauc,
      None},
-    {Box::AltuRugoCauc, "AltuRugoCauc", Page::Nivel0, "RIVER BED", "Roughness Height", "[mm]",
-     "235", kPositive, R, Std, Inp, nullptr, &ProblemState::AltuRugoCauc, Mm},
-    {Box::FlujTiraRest, "FlujTiraRest", Page::Nivel1, "FLOW", "Downstream water depth", "[m]",
-     "1.2", kPositive, R, Std, Key, nullptr, &ProblemState::FlujTiraRest, None},
-    {Box::EstrAltuSaltFond, "EstrAltuSaltFond", Page::Nivel2, "STRUCTURE", "Bottom jump", "[m]",
+    {Box::AltuRugoCauc, "AltuRugoCauc", Page::Nivel0, TALDOR_TR_NOOP("Input box", "RIVER BED"),
+     TALDOR_TR_NOOP("Input box", "Roughness Height"), "[mm]", "235", kPositive, R, Std, Inp,
+     nullptr, &ProblemState::AltuRugoCauc, Mm},
+    {Box::FlujTiraRest, "FlujTiraRest", Page::Nivel1, TALDOR_TR_NOOP("Input box", "FLOW"),
+     TALDOR_TR_NOOP("Input box", "Downstream water depth"), "[m]", "1.2", kPositive, R, Std, Key,
+     nullptr, &ProblemState::FlujTiraRest, None},
+    {Box::EstrAltuSaltFond, "EstrAltuSaltFond", Page::Nivel2,
+     TALDOR_TR_NOOP("Input box", "STRUCTURE"), TALDOR_TR_NOOP("Input box", "Bottom jump"), "[m]",
      "0.75", kPositive, R, Std, Key, nullptr, &ProblemState::EstrAltuSaltFond, None},
-    {Box::EstrLongPlat, "EstrLongPlat", Page::Nivel2, "STRUCTURE", "Length of bed protection",
-     "[m]", "8.75", kNonNegative, R, Std, Key, nullptr, &ProblemState::EstrLongPlat, None},
-    {Box::EstrAltuAper, "EstrAltuAper", Page::Nivel2, "STRUCTURE", "Opening height", "[m]", "0.45",
-     kPositive, R, Std, Key, nullptr, &ProblemState::EstrAltuAper, None},
-    {Box::EstrLongEstr, "EstrLongEstr", Page::Nivel2, "STRUCTURE", "Longitudinal extension", "[m]",
-     "8.75", kPositive, R, Std, Inp, nullptr, &ProblemState::EstrLongEstr, None},
-    {Box::EstrAnchEstr, "EstrAnchEstr", Page::Nivel2, "STRUCTURE", "Transversal extension", "[m]",
-     "250", kPositive, R, Std, Inp, nullptr, &ProblemState::EstrAnchEstr, None},
-    {Box::EstrAnchPila, "EstrAnchPila", Page::Nivel2, "STRUCTURE", "Pier width", "[m]", "5",
-     kPositive, R, Std, Inp, nullptr, &ProblemState::EstrAnchPila, None},
-    {Box::EstrLongPila, "EstrLongPila", Page::Nivel2, "STRUCTURE", "Pier length", "[m]", "5",
-     kPositive, R, Std, Inp, nullptr, &ProblemState::EstrLongPila, None},
-    {Box::EstrDiamAper, "EstrDiamAper", Page::Nivel2, "STRUCTURE", "Opening diameter", "[m]", "1",
-     kPositive, R, Std, Inp, nullptr, &ProblemState::EstrDiamAper, None},
-    {Box::EstrCantAper, "EstrCantAper", Page::Nivel2, "STRUCTURE", "Number of openings", "[-]",
-     "250", kCount, R, Std, Inp, nullptr, &ProblemState::EstrCantAper, None, true},
-    {Box::CaucPoro, "CaucPoro", Page::Nivel3, "RIVER BED", "Porosity", "[m]", "0.4", kUnitInterval,
-     A, Std, Inp, nullptr, &ProblemState::CaucPoro, None},
-    {Box::EstrCoefMannPlat, "EstrCoefMannPlat", Page::Nivel3, "STRUCTURE",
-     "Manning coef. of protection", "[m^(1/3)/s]", "0.032", kUnitInterval, R, Std, Inp, nullptr,
-     &ProblemState::EstrCoefMannPlat, None},
+    {Box::EstrLongPlat, "EstrLongPlat", Page::Nivel2, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Length of bed protection"), "[m]", "8.75", kNonNegative, R, Std,
+     Key, nullptr, &ProblemState::EstrLongPlat, None},
+    {Box::EstrAltuAper, "EstrAltuAper", Page::Nivel2, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Opening height"), "[m]", "0.45", kPositive, R, Std, Key, nullptr,
+     &ProblemState::EstrAltuAper, None},
+    {Box::EstrLongEstr, "EstrLongEstr", Page::Nivel2, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Longitudinal extension"), "[m]", "8.75", kPositive, R, Std, Inp,
+     nullptr, &ProblemState::EstrLongEstr, None},
+    {Box::EstrAnchEstr, "EstrAnchEstr", Page::Nivel2, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Transversal extension"), "[m]", "250", kPositive, R, Std, Inp,
+     nullptr, &ProblemState::EstrAnchEstr, None},
+    {Box::EstrAnchPila, "EstrAnchPila", Page::Nivel2, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Pier width"), "[m]", "5", kPositive, R, Std, Inp, nullptr,
+     &ProblemState::EstrAnchPila, None},
+    {Box::EstrLongPila, "EstrLongPila", Page::Nivel2, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Pier length"), "[m]", "5", kPositive, R, Std, Inp, nullptr,
+     &ProblemState::EstrLongPila, None},
+    {Box::EstrDiamAper, "EstrDiamAper", Page::Nivel2, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Opening diameter"), "[m]", "1", kPositive, R, Std, Inp, nullptr,
+     &ProblemState::EstrDiamAper, None},
+    {Box::EstrCantAper, "EstrCantAper", Page::Nivel2, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Number of openings"), "[-]", "250", kCount, R, Std, Inp, nullptr,
+     &ProblemState::EstrCantAper, None, true},
+    {Box::CaucPoro, "CaucPoro", Page::Nivel3, TALDOR_TR_NOOP("Input box", "RIVER BED"),
+     TALDOR_TR_NOOP("Input box", "Porosity"), "[-]", "0.4", kUnitInterval, A, Std, Inp, nullptr,
+     &ProblemState::CaucPoro, None},
+    {Box::EstrCoefMannPlat, "EstrCoefMannPlat", Page::Nivel3,
+     TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Manning coef. of protection"), "[m^(1/3)/s]", "0.032",
+     kUnitInterval, R, Std, Inp, nullptr, &ProblemState::EstrCoefMannPlat, None},
     // d90 gets a check of its own: a text that is not a positive number would otherwise count
     // as present for the formulae that need it and then be read as garbage.
-    {Box::SediDiam90N3, "SediDiam90N3", Page::Nivel3, "SEDIMENT", "Diameter 90% (d90)", "[mm]",
-     "250", kPositive, A, Std, Inp, nullptr, &ProblemState::SediDiam90N3, Mm},
-    {Box::SediAnguRepo, "SediAnguRepo", Page::Nivel3, "SEDIMENT", "Angle of repose", "[º]", "",
-     kReposeAngle, A, Std, Inp, "bbtnSediAnguRepo", &ProblemState::SediAnguRepo, None},
-    {Box::FlujDifeCargRest, "FlujDifeCargRest", Page::Nivel3, "FLOW", "Diff. head in/ level out",
-     "[m]", "2.77", kPositive, R, Std, Inp, nullptr, &ProblemState::FlujDifeCargRest, None},
-    {Box::FlujAnguChorSupeLibr, "FlujAnguChorSupeLibr", Page::Nivel3, "FLOW",
-     "Angle jet/free surface", "[º]", "45", kAngle, R, Std, Inp, nullptr,
-     &ProblemState::FlujAnguChorSupeLibr, None},
-    {Box::SediDiam84N3, "SediDiam84N3", Page::Nivel3, "SEDIMENT", "Diameter 84% (d84)", "[mm]",
-     "200", kPositive, R, Std, Inp, nullptr, &ProblemState::SediDiam84N3, Mm},
-    {Box::EstrFactFormKs, "EstrFactFormKs", Page::Nivel3, "STRUCTURE", "Cross-section factor Ks",
-     "[-]", "", kFactor, A, Std, Inp, "bbtnEstrFactFormKs", &ProblemState::EstrFactFormKs, None},
-    {Box::EstrFactGrup, "EstrFactGrup", Page::Nivel3, "STRUCTURE", "Group factor", "[-]", "",
-     kFactor, A, Std, Inp, "bbtnEstrFactGrup", &ProblemState::EstrFactGrup, None},
-    {Box::EstrAnguAtaq, "EstrAnguAtaq", Page::Nivel3, "STRUCTURE", "Angle of attack", "[º]", "0",
-     kAttackAngle, R, Std, Inp, nullptr, &ProblemState::EstrAnguAtaq, None},
-    {Box::EstrFactCurv, "EstrFactCurv", Page::Nivel3, "STRUCTURE", "Curvature factor", "[-]", "",
-     kFactor, A, Std, Inp, "bbtnEstrFactCurv", &ProblemState::EstrFactCurv, None},
-    {Box::EstrFactAngu, "EstrFactAngu", Page::Nivel3, "STRUCTURE", "Angle factor", "[-]", "",
-     kFactor, A, Std, Inp, "bbtnEstrFactAngu", &ProblemState::EstrFactAngu, None},
-    {Box::EstrFactPoro, "EstrFactPoro", Page::Nivel3, "STRUCTURE", "Porosity factor", "[-]", "",
-     kFactor, A, Std, Inp, "bbtnEstrFactPoro", &ProblemState::EstrFactPoro, None},
-    {Box::EstrFactFormKb, "EstrFactFormKb", Page::Nivel3, "STRUCTURE", "Structure form factor Kb",
-     "[-]", "", kFactor, A, Std, Inp, "bbtnEstrFactFormKb", &ProblemState::EstrFactFormKb, None},
-    {Box::EstrFactFormKl, "EstrFactFormKl", Page::Nivel3, "STRUCTURE", "Form correction factor Kl",
-     "[-]", "", kFactor, A, Std, Inp, "bbtnEstrFactFormKl", &ProblemState::EstrFactFormKl, None},
+    {Box::SediDiam90N3, "SediDiam90N3", Page::Nivel3, TALDOR_TR_NOOP("Input box", "SEDIMENT"),
+     TALDOR_TR_NOOP("Input box", "Diameter 90% (d90)"), "[mm]", "250", kPositive, A, Std, Inp,
+     nullptr, &ProblemState::SediDiam90N3, Mm},
+    {Box::SediAnguRepo, "SediAnguRepo", Page::Nivel3, TALDOR_TR_NOOP("Input box", "SEDIMENT"),
+     TALDOR_TR_NOOP("Input box", "Angle of repose"), "[°]", "", kReposeAngle, A, Std, Inp,
+     "bbtnSediAnguRepo", &ProblemState::SediAnguRepo, None},
+    {Box::FlujDifeCargRest, "FlujDifeCargRest", Page::Nivel3, TALDOR_TR_NOOP("Input box", "FLOW"),
+     TALDOR_TR_NOOP("Input box", "Diff. head in/ level out"), "[m]", "2.77", kPositive, R, Std, Inp,
+     nullptr, &ProblemState::FlujDifeCargRest, None},
+    {Box::FlujAnguChorSupeLibr, "FlujAnguChorSupeLibr", Page::Nivel3,
+     TALDOR_TR_NOOP("Input box", "FLOW"), TALDOR_TR_NOOP("Input box", "Angle jet/free surface"),
+     "[°]", "45", kAngle, R, Std, Inp, nullptr, &ProblemState::FlujAnguChorSupeLibr, None},
+    {Box::SediDiam84N3, "SediDiam84N3", Page::Nivel3, TALDOR_TR_NOOP("Input box", "SEDIMENT"),
+     TALDOR_TR_NOOP("Input box", "Diameter 84% (d84)"), "[mm]", "200", kPositive, R, Std, Inp,
+     nullptr, &ProblemState::SediDiam84N3, Mm},
+    {Box::EstrFactFormKs, "EstrFactFormKs", Page::Nivel3, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Cross-section factor Ks"), "[-]", "", kFactor, A, Std, Inp,
+     "bbtnEstrFactFormKs", &ProblemState::EstrFactFormKs, None},
+    {Box::EstrFactGrup, "EstrFactGrup", Page::Nivel3, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Group factor"), "[-]", "", kFactor, A, Std, Inp,
+     "bbtnEstrFactGrup", &ProblemState::EstrFactGrup, None},
+    {Box::EstrAnguAtaq, "EstrAnguAtaq", Page::Nivel3, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Angle of attack"), "[°]", "0", kAttackAngle, R, Std, Inp, nullptr,
+     &ProblemState::EstrAnguAtaq, None},
+    {Box::EstrFactCurv, "EstrFactCurv", Page::Nivel3, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Curvature factor"), "[-]", "", kFactor, A, Std, Inp,
+     "bbtnEstrFactCurv", &ProblemState::EstrFactCurv, None},
+    {Box::EstrFactAngu, "EstrFactAngu", Page::Nivel3, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Angle factor"), "[-]", "", kFactor, A, Std, Inp,
+     "bbtnEstrFactAngu", &ProblemState::EstrFactAngu, None},
+    {Box::EstrFactPoro, "EstrFactPoro", Page::Nivel3, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Porosity factor"), "[-]", "", kFactor, A, Std, Inp,
+     "bbtnEstrFactPoro", &ProblemState::EstrFactPoro, None},
+    {Box::EstrFactFormKb, "EstrFactFormKb", Page::Nivel3, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Structure form factor Kb"), "[-]", "", kFactor, A, Std, Inp,
+     "bbtnEstrFactFormKb", &ProblemState::EstrFactFormKb, None},
+    {Box::EstrFactFormKl, "EstrFactFormKl", Page::Nivel3, TALDOR_TR_NOOP("Input box", "STRUCTURE"),
+     TALDOR_TR_NOOP("Input box", "Form correction factor Kl"), "[-]", "", kFactor, A, Std, Inp,
+     "bbtnEstrFactFormKl", &ProblemState::EstrFactFormKl, None},
 }};
 
 }  // namespace
@@ -170,12 +205,12 @@ std::string InputCaption(Box box, std::int32_t code) {
         case Box::SediDensMate:
             return translate("Input", "Density (sediment)");
         case Box::FlujTiraRest:
-            if (code != 0) return WaterDepthCaption(code);
+            if (code != 0) return translate("Input box", WaterDepthCaption(code));
             break;
         default:
             break;
     }
-    return Info(box).caption;
+    return translate("Input box", Info(box).caption);
 }
 
 bool ValidarRango(std::string_view text, const Bounds& bounds) {
@@ -250,7 +285,7 @@ std::string AcceptedValuesText(Box box) {
 
 std::string RefusalDetail(Box box, std::string_view caption) {
     const BoxInfo& info = Info(box);
-    std::string line(caption.empty() ? std::string_view(info.caption) : caption);
+    std::string line(caption.empty() ? translate("Input box", info.caption) : std::string(caption));
     line += ' ';
     line += info.unit;
     line += ": ";
@@ -264,15 +299,17 @@ ExitVerdict CheckBoxText(Box box, std::string_view text) {
     const bool inRange = ValidarRango(text, info.bounds);
     if (inRange && (!info.wholeNumber || parsed.value == std::floor(parsed.value))) return {};
     if (info.empty == EmptyRule::Accepted && text.empty()) return {};
-    ExitVerdict refusal{false, kInvalidValueMessage, RefusalDetail(box), "out_of_range"};
+    ExitVerdict refusal{false, translate("Refusal", kInvalidValueMessage), RefusalDetail(box),
+                        "out_of_range"};
     if (parsed.kind == TextKind::Empty) refusal.code = "empty";
     if (parsed.kind == TextKind::NotANumber) refusal.code = "not_a_number";
     if (info.refusal == RefusalText::SedimentDiameter) {
-        refusal.message = kNonCohesiveMessage;
+        refusal.message = translate("Refusal", kNonCohesiveMessage);
         refusal.code = "non_cohesive";
     }
-    // A number typed with a decimal comma: the message says what the box reads instead.
-    if (HasDecimalComma(text)) {
+    // A number typed with a decimal comma where the language reads a decimal point only: the
+    // message says what the box reads instead.
+    if (!CommaIsDecimalPoint() && HasDecimalComma(text)) {
         std::string withPoint(text);
         withPoint[withPoint.find(',')] = '.';
         refusal.message =
@@ -281,7 +318,7 @@ ExitVerdict CheckBoxText(Box box, std::string_view text) {
         refusal.code = "decimal_comma";
     } else if (info.wholeNumber && inRange) {
         refusal.message = Arg(translate("Refusal", "%1 %2 is not a whole number."),
-                              {info.caption, std::string(text)});
+                              {translate("Input box", info.caption), std::string(text)});
         refusal.code = "not_whole";
     }
     return refusal;

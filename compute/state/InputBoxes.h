@@ -95,8 +95,8 @@ struct BoxInfo {
     bool wholeNumber = false;     // a count: only whole numbers pass
 };
 
-// The texts of the refusals.
-extern const char* const kInvalidValueMessage;  // "El valor ingresado no es válido."
+// The texts of the refusals in English, as the catalogue knows them; shown through translate().
+extern const char* const kInvalidValueMessage;  // "The value entered is not valid."
 extern const char* const kNonCohesiveMessage;   // the d50 refusal
 
 const std::array<BoxInfo, kBoxCount>& BoxCatalogue();

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "compute/text/Translate.h"
+
 namespace taldor {
 
 // Local level: the dominant phenomenon.
@@ -41,8 +43,9 @@ constexpr std::int32_t PhenomenonOf(std::int32_t code) {
 // The caption of the flow depth box for a code of the local level or below: the water depth
 // upstream of a horizontal contraction (spur dikes, abutments, piers), downstream of the others.
 constexpr const char* WaterDepthCaption(std::int32_t code) {
-    return PhenomenonOf(code) == kCodeHorizontal ? "Upstream water depth"
-                                                 : "Downstream water depth";
+    return PhenomenonOf(code) == kCodeHorizontal
+               ? TALDOR_TR_NOOP("Input box", "Upstream water depth")
+               : TALDOR_TR_NOOP("Input box", "Downstream water depth");
 }
 
 }  // namespace taldor

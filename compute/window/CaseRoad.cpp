@@ -1,5 +1,6 @@
 #include "compute/window/CaseRoad.h"
 
+#include "compute/numbers/NumberReading.h"
 #include "compute/problems/Classification.h"
 
 namespace taldor {
@@ -36,10 +37,11 @@ RoadOutcome FollowCase(ProblemWizard& w, WizardView& view, const Case& c, RoadEn
     for (const auto& [box, text] : c.boxes) {
         const ExitVerdict verdict = CheckBoxText(box, text);
         if (!verdict.accepted) {
+            view.noteMessageCode(verdict.code);
             view.showRefusal(verdict.message, verdict.detail);
             return {RoadOutcome::Stop::Refused, verdict.message, box, verdict.detail, verdict.code};
         }
-        view.setBoxText(box, text);
+        view.setBoxText(box, WithDecimalPoint(text));
     }
     if (c.byHeight) w.chooseRoughness(true);
     w.btnN0Click();

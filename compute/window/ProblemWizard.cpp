@@ -8,10 +8,12 @@
 #include "compute/problems/ModelProblems.h"
 #include "compute/problems/Validity.h"
 #include "compute/state/ProblemCodes.h"
+#include "compute/text/Translate.h"
 
 namespace taldor {
 
-const char* const kNoRangesMessage = "Ranges of calibration/validation not available";
+const char* const kNoRangesMessage =
+    TALDOR_TR_NOOP("Message", "Ranges of calibration/validation not available");
 
 const char* QuestionName(Question q) {
     switch (q) {
@@ -84,8 +86,8 @@ public:
     void setTabVisible(Page page, bool visible) override { m_w.setTab(page, visible); }
     void setActivePage(Page page) override { m_w.changePage(page); }
     void setCaption(const std::string& caption) override {
-        m_w.m_title = caption;
-        m_w.m_view.setProblemTitle(caption);
+        m_w.m_title = translate("Problem", caption.c_str());
+        m_w.m_view.setProblemTitle(m_w.m_title);
     }
 
 private:
@@ -144,7 +146,7 @@ void ProblemWizard::pageShown(Page page) {
             break;
         case Page::Nivel1:
             composeCode(kLevelLocal);
-            m_depthCaption = WaterDepthCaption(m_state.ProbCodi);
+            m_depthCaption = translate("Input box", WaterDepthCaption(m_state.ProbCodi));
             m_view.setDepthCaption(m_depthCaption);
             break;
         case Page::Nivel2:
@@ -296,11 +298,11 @@ void ProblemWizard::btnContAfue12Click(int item) {
     const ObstacleAnswerResult answer = ObstacleAnswer(m_state.ProbCodi, item);
     if (answer.inactiveBranch) {
         m_lastError = {CommandError::Kind::InactiveBranch,
-                       kInactiveBranchMessage,
+                       translate("Message", kInactiveBranchMessage),
                        std::nullopt,
                        {},
                        "inactive_branch"};
-        message(kInactiveBranchMessage);
+        message("inactive_branch", m_lastError.message);
         return;
     }
     if (!answer.value) return;
@@ -356,7 +358,8 @@ void ProblemWizard::btnN2Click() {
         AfterStructure next = AfterStructure::ComplementaryPage;
         if (structure->protectionSufficient) {
             const bool sufficient = structure->protectionSufficient(m_state);
-            if (!sufficient) message(kProtectionTooShortMessage);
+            if (!sufficient)
+                message("protection_too_short", translate("Message", kProtectionTooShortMessage));
             m_state.ClasPlatSufi = sufficient;
             next = sufficient ? structure->whenSufficient : structure->whenInsufficient;
         }
@@ -377,6 +380,7 @@ void ProblemWizard::btnN2Click() {
         m_lastError = {CommandError::Kind::Fault, fault.what(), std::nullopt,
                        ExplainProtectionFault(fault.fault(), *structure, m_state),
                        FpFaultKey(fault.fault())};
+        m_view.noteMessageCode(m_lastError.code);
         m_view.showFault(fault.what(), m_lastError.detail);
     }
 }
@@ -397,6 +401,7 @@ void ProblemWizard::btnN3Click() {
         case CalcOutcome::Status::Fault:
             m_lastError = {CommandError::Kind::Fault, outcome.message, std::nullopt, outcome.detail,
                            outcome.code};
+            m_view.noteMessageCode(outcome.code);
             m_view.showFault(outcome.message, outcome.detail);
             break;
         case CalcOutcome::Status::InvalidInput: {
@@ -451,12 +456,16 @@ void ProblemWizard::boxEnter(Box box) {
 }
 
 bool ProblemWizard::boxExit(Box box) {
-    const std::string text = m_view.boxText(box);
-    const ExitVerdict verdict = CheckBoxText(box, text);
+    const std::string typed = m_view.boxText(box);
+    const ExitVerdict verdict = CheckBoxText(box, typed);
     if (!verdict.accepted) {
         refuse(box, verdict.message, verdict.code);
         return false;
     }
+    // A decimal comma that the user's language reads becomes the point, so that the box, its
+    // file and every other language read the same number.
+    const std::string text = WithDecimalPoint(typed);
+    if (text != typed) m_view.setBoxText(box, text);
     // The box against the other box of its pairs, when both are inputs of the problem the answers
     // have reached and the other holds a number.
     const std::vector<Box> inUse =
@@ -529,10 +538,12 @@ void ProblemWizard::refuse(Box box, const std::string& text, const std::string& 
     // it holds an accepted value.
     boxChanged(box);
     m_view.focusBox(box);
+    m_view.noteMessageCode(code);
     m_view.showRefusal(text, detail);
 }
 
-void ProblemWizard::message(const std::string& text) {
+void ProblemWizard::message(const std::string& code, const std::string& text) {
+    m_view.noteMessageCode(code);
     m_view.showMessage(text);
 }
 
@@ -600,7 +611,7 @@ void ProblemWizard::rangeButtonClick(int slot) {
     if (const char* sheet = RangeSheetFor(m_state.ProbCodi, slot)) {
         m_view.openRangeSheet(sheet);
     } else {
-        message(kNoRangesMessage);
+        message("no_ranges", translate("Message", kNoRangesMessage));
     }
 }
 

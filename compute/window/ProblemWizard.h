@@ -53,6 +53,9 @@ public:
     virtual void showFault(const std::string& message, const std::string& detail) {
         showMessage(detail.empty() ? message : message + "\n" + detail);
     }
+    // The stable code of the message shown next ("not_a_number", "inactive_branch"...), for
+    // scripts that test a message without matching its text; a window shows no code.
+    virtual void noteMessageCode(const std::string& /*code*/) {}
     // The information box of a refused value: the message, and under it the line that names the
     // box and the values it accepts.
     virtual void showRefusal(const std::string& text, const std::string& /*detail*/) {
@@ -187,7 +190,7 @@ private:
     // Refuses the first that fails and returns false.
     bool checkInputs(const std::vector<Box>& read);
     std::array<bool, kSlotCount> boldSlots() const;
-    void message(const std::string& text);
+    void message(const std::string& code, const std::string& text);
     bool present(Box box) const;
     void clearSeries();
     void flushSeries();

@@ -22,15 +22,16 @@ public:
     std::string boxText(Box box) const override { return m_texts[static_cast<std::size_t>(box)]; }
     void setBoxText(Box box, const std::string& text) override;
     void focusBox(Box box) override { m_focused = box; }
-    void showMessage(const std::string& text) override { m_messages.push_back(text); }
+    void noteMessageCode(const std::string& code) override { m_pendingCode = code; }
+    void showMessage(const std::string& text) override { record(text); }
     // The fault's message is recorded as the user reads its first line; the second line, naming
     // the input, apart.
     void showFault(const std::string& message, const std::string& detail) override {
-        m_messages.push_back(message);
+        record(message);
         m_faultDetails.push_back(detail);
     }
     void showRefusal(const std::string& text, const std::string& detail) override {
-        m_messages.push_back(text);
+        record(text);
         m_details.push_back(detail);
     }
     void openRangeSheet(const std::string& sheet) override { m_sheets.push_back(sheet); }
@@ -39,6 +40,8 @@ public:
     }
 
     const std::vector<std::string>& messages() const { return m_messages; }
+    // The stable code of each message, in the same order ("" for a message shown without one).
+    const std::vector<std::string>& messageCodes() const { return m_codes; }
     // The informative lines of the refusals shown, in order.
     const std::vector<std::string>& details() const { return m_details; }
     const std::vector<std::string>& sheets() const { return m_sheets; }
@@ -47,8 +50,16 @@ public:
     int seriesShows(int slot) const { return m_seriesShows[static_cast<std::size_t>(slot)]; }
 
 private:
+    void record(const std::string& text) {
+        m_messages.push_back(text);
+        m_codes.push_back(m_pendingCode);
+        m_pendingCode.clear();
+    }
+
     std::array<std::string, kBoxCount> m_texts;
     std::vector<std::string> m_messages;
+    std::vector<std::string> m_codes;
+    std::string m_pendingCode;
     std::vector<std::string> m_details;
     std::vector<std::string> m_sheets;
     std::vector<std::string> m_faultDetails;

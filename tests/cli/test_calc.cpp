@@ -59,15 +59,15 @@ TEST(CalcCase, RefusedBoxEndsTheCase) {
         R"({"phenomenon": 0, "obstacle": 0, "boxes": {"edtFlujCaud": "3000", "edtSediDiamMedi": "0.05", "edtAguaDens": "x"}})");
     EXPECT_EQ(out["code"], 0);
     EXPECT_EQ(out["error"]["box"], "edtSediDiamMedi");
-    EXPECT_EQ(out["error"]["message"], "Solo se considera sedimento no cohesivo (d50 > 62 micr)");
+    EXPECT_EQ(out["error"]["message"], "Only non-cohesive sediment is considered (d50 > 62 µm)");
     // The line that explains the refusal, then the reason's key, come after the keys that were
     // there before them.
     EXPECT_EQ(out["error"].dump(),
-              R"x({"box":"edtSediDiamMedi","message":"Solo se considera sedimento no cohesivo )x"
-              R"x((d50 > 62 micr)","detail":"Mean Diameter (d50) [mm]: at least 0.062",)x"
+              R"x({"box":"edtSediDiamMedi","message":"Only non-cohesive sediment is considered )x"
+              R"x((d50 > 62 µm)","detail":"Mean Diameter (d50) [mm]: at least 0.062",)x"
               R"x("code":"non_cohesive"})x");
     EXPECT_EQ(out["messages"],
-              Json::array({"Solo se considera sedimento no cohesivo (d50 > 62 micr)"}));
+              Json::array({"Only non-cohesive sediment is considered (d50 > 62 µm)"}));
     EXPECT_EQ(out["state"]["FlujCaud"], 0.0);  // nothing calculated
     EXPECT_EQ(out["title"], "");
     EXPECT_EQ(out["results"], Json::array());
@@ -89,7 +89,7 @@ TEST(CalcCase, PlungingJetWithItsSeries) {
     EXPECT_EQ(out["code"], 1122);
     EXPECT_EQ(out["error"], nullptr);
     EXPECT_EQ(out["messages"],
-              Json::array({"The lenght of the protection is insufficient to be effective"}));
+              Json::array({"The length of the protection is insufficient to be effective"}));
     EXPECT_EQ(out["title"], "Problem of the Plunging Jet");
     EXPECT_EQ(out["graphic"], true);
     EXPECT_EQ(out["state"]["ClasPlatSufi"], 0);
@@ -312,7 +312,7 @@ TEST(CalcProgram, HostileLinesAreAnsweredOneByOneAndTheRunGoesOn) {
             EXPECT_EQ(out.size(), 1u) << i;
         } else {
             EXPECT_EQ(out["error"]["box"], "edtAguaDens") << i;
-            EXPECT_EQ(message, "El valor ingresado no es válido.") << i;
+            EXPECT_EQ(message, "The value entered is not valid.") << i;
         }
     }
     EXPECT_EQ(lines.back()["code"], 22);

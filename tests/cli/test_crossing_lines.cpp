@@ -108,8 +108,11 @@ TEST(CrossingLine, AnswerHasTheDocumentedShape) {
     const Json& c = out["crossing"];
     EXPECT_EQ(Keys(c), (std::vector<std::string>{"name", "fall_velocity", "events", "governing"}));
     const Json& e = c["events"][0];
-    EXPECT_EQ(Keys(e),
-              (std::vector<std::string>{"name", "contraction", "piers", "abutments", "notes"}));
+    EXPECT_EQ(Keys(e), (std::vector<std::string>{"name", "contraction", "piers", "abutments",
+                                                 "notes", "note_codes"}));
+    // One stable code beside each note.
+    for (const Json& event : c["events"])
+        EXPECT_EQ(event["note_codes"].size(), event["notes"].size());
     EXPECT_EQ(Keys(e["contraction"]),
               (std::vector<std::string>{"regime", "V1", "Vc", "V_star", "k1", "y2", "ys"}));
     EXPECT_EQ(Keys(e["piers"][0]),

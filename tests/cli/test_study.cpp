@@ -101,7 +101,7 @@ TEST(StudyLine, ACaseThatCannotBeStudiedGivesOneRowWithItsReason) {
     EXPECT_NE(last(StudyLine("{not json", tornado, 1)).find("not valid JSON"), std::string::npos);
     EXPECT_EQ(last(StudyLine(R"({"phenomenon": 1, "obstacle": 1, "boxes": {"edtFlujCaud": "-3"}})",
                              tornado, 1)),
-              "El valor ingresado no es válido.");
+              "The value entered is not valid.");
     EXPECT_NE(last(StudyLine(R"({"phenomenon": 7, "obstacle": 0})", tornado, 1)).find("phenomenon"),
               std::string::npos);
     const auto inactive = StudyLine(R"({"name": "x", "phenomenon": 2, "obstacle": 1})", tornado, 1);

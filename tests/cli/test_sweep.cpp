@@ -165,10 +165,10 @@ private:
 
 bool IsOwnMessage(const std::string& m) {
     static const std::set<std::string> messages = {
-        "El valor ingresado no es válido.",
-        "Solo se considera sedimento no cohesivo (d50 > 62 micr)",
+        "The value entered is not valid.",
+        "Only non-cohesive sediment is considered (d50 > 62 µm)",
         "Inactive branch",
-        "The lenght of the protection is insufficient to be effective",
+        "The length of the protection is insufficient to be effective",
         "Invalid floating point operation",
         "Floating point division by zero",
         "Floating point overflow",

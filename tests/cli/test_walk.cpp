@@ -124,7 +124,7 @@ TEST(Walk, ImpossibleValuesAreRefusedAndATallOpeningIsTaken) {
         {0, 0, R"("edtAguaTemp": "-20")", "edtAguaTemp", "out_of_range",
          "Ambient Temperature [°C]: at least 0 and at most 100"},
         {0, 0, R"("edtEstrLongPlat": "4.5", "edtSediAnguRepo": "0")", "edtSediAnguRepo",
-         "out_of_range", "Angle of repose [º]: more than 0 and less than 90, or empty"},
+         "out_of_range", "Angle of repose [°]: more than 0 and less than 90, or empty"},
         {2, 0, R"("edtEstrCantAper": "2.5")", "edtEstrCantAper", "not_whole",
          "Number of openings [-]: a whole number of at least 1"},
     };

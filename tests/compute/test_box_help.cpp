@@ -63,10 +63,10 @@ TEST(RefusalDetail, NamesCaptionUnitAndRangeOfASampleOfEveryKind) {
         {Box::AguaTemp, "Ambient Temperature [°C]: at least 0 and at most 100"},
         {Box::SediDiamMedi, "Mean Diameter (d50) [mm]: at least 0.062"},
         {Box::EstrLongPlat, "Length of bed protection [m]: at least 0"},
-        {Box::CaucPoro, "Porosity [m]: more than 0 and at most 1, or empty"},
-        {Box::EstrAnguAtaq, "Angle of attack [º]: at least 0 and less than 90"},
-        {Box::SediAnguRepo, "Angle of repose [º]: more than 0 and less than 90, or empty"},
-        {Box::FlujAnguChorSupeLibr, "Angle jet/free surface [º]: at least 0 and at most 90"},
+        {Box::CaucPoro, "Porosity [-]: more than 0 and at most 1, or empty"},
+        {Box::EstrAnguAtaq, "Angle of attack [°]: at least 0 and less than 90"},
+        {Box::SediAnguRepo, "Angle of repose [°]: more than 0 and less than 90, or empty"},
+        {Box::FlujAnguChorSupeLibr, "Angle jet/free surface [°]: at least 0 and at most 90"},
         {Box::EstrFactFormKb, "Structure form factor Kb [-]: more than 0 and at most 5, or empty"},
         {Box::EstrCantAper, "Number of openings [-]: a whole number of at least 1"},
         {Box::CaucCoefMannCauc, "Manning Coefficient [m^(1/3)/s]: any positive number"},
@@ -144,7 +144,7 @@ TEST(RefusalDetail, ComesWithEveryRefusalOfTheExitCheck) {
 TEST(RefusalDetail, WindowShowsItWithTheMessageAndKeepsItForScripts) {
     RecordedWindow w;
     EXPECT_FALSE(w.type(Box::EstrFactFormKs, "7"));
-    EXPECT_EQ(w.view.messages(), std::vector<std::string>{"El valor ingresado no es válido."});
+    EXPECT_EQ(w.view.messages(), std::vector<std::string>{"The value entered is not valid."});
     EXPECT_EQ(w.view.details(),
               std::vector<std::string>{"Cross-section factor Ks [-]: more than 0 and at most 5, or "
                                        "empty"});
@@ -171,7 +171,7 @@ TEST(FormulaUses, FollowTheHighlightOfEachFormula) {
          "Hoffmans (Narrow Culvert); Qayoum, Hoffmans (Wide Culvert); Bornmann & Julien (Step); "
          "Bornmann & Julien, Fahlbusch (Plunging Jet)"},
         {Box::SediAnguRepo,
-         "Critical failure lenght (Bridge Pier); Altinbilek & Basmaci, Hoffmans (Wide Culvert); "
+         "Critical failure length (Bridge Pier); Altinbilek & Basmaci, Hoffmans (Wide Culvert); "
          "Bornmann & Julien (Step); Bornmann & Julien (Plunging Jet)"},
         {Box::CaucPoro, "Dietz (Confined Vortex)"},
         {Box::SediDiam84N3, "Johnson (Bridge Pier)"},

@@ -25,7 +25,7 @@ TEST(CaseRoad, StopsWhereItIsAsked) {
     EXPECT_EQ(ResultsCode(c.wizard.state()), 1121);
     EXPECT_EQ(
         c.view.messages(),
-        std::vector<std::string>{"The lenght of the protection is insufficient to be effective"});
+        std::vector<std::string>{"The length of the protection is insufficient to be effective"});
 }
 
 TEST(CaseRoad, RefusedTextEndsTheRoadBeforeAnyAnswer) {
@@ -34,7 +34,7 @@ TEST(CaseRoad, RefusedTextEndsTheRoadBeforeAnyAnswer) {
         FollowCase(w, CaseOf(1, 1, 0, {{Box::FlujCaud, "12"}, {Box::SediDiamMedi, "0.01"}}));
     EXPECT_EQ(out.stop, Stop::Refused);
     EXPECT_EQ(out.box, Box::SediDiamMedi);
-    EXPECT_EQ(out.message, "Solo se considera sedimento no cohesivo (d50 > 62 micr)");
+    EXPECT_EQ(out.message, "Only non-cohesive sediment is considered (d50 > 62 µm)");
     EXPECT_EQ(w.view.messages(), std::vector<std::string>{out.message});
     EXPECT_EQ(w.view.boxText(Box::FlujCaud), "12");  // typed before the refused one
     EXPECT_EQ(w.wizard.state().ProbCodi, 0);

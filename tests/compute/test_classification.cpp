@@ -73,7 +73,7 @@ TEST(Answers, ContinueTheNumberingOfTheTree) {
     EXPECT_EQ(JetAnswer(1), std::uint8_t{9});
     EXPECT_STREQ(kInactiveBranchMessage, "Inactive branch");
     EXPECT_STREQ(kProtectionTooShortMessage,
-                 "The lenght of the protection is insufficient to be effective");
+                 "The length of the protection is insufficient to be effective");
 }
 
 TEST(ProtectionTests, AnExactlySufficientLengthIsInsufficient) {

@@ -62,7 +62,7 @@ TEST(FormulaPanel, NamesHeightsAndHiddenSlots) {
     EXPECT_EQ(panel.slot[1].caption, "Fahlbusch");
     FillPanel(panel, 22, PresentExcept({}));
     EXPECT_EQ(panel.height, 128);
-    EXPECT_EQ(panel.slot[3].caption, "Critical failure lenght");
+    EXPECT_EQ(panel.slot[3].caption, "Critical failure length");
     // Code 211 has no rule: its slot stays plain.
     FillPanel(panel, 211, PresentExcept({}));
     EXPECT_EQ(panel.slot[0].caption, "Dietz");

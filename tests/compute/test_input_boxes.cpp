@@ -10,8 +10,8 @@
 namespace taldor {
 namespace {
 
-const std::string kInvalid = "El valor ingresado no es válido.";
-const std::string kD50 = "Solo se considera sedimento no cohesivo (d50 > 62 micr)";
+const std::string kInvalid = "The value entered is not valid.";
+const std::string kD50 = "Only non-cohesive sediment is considered (d50 > 62 µm)";
 
 const std::string kComma = "1,5 is not a number here: type a decimal point, as in 1.5.";
 
@@ -172,16 +172,16 @@ TEST(BoxCatalogue, CaptionsDefaultsAndUnits) {
         {"EstrLongPila", "Pier length", "5", "[m]"},
         {"EstrDiamAper", "Opening diameter", "1", "[m]"},
         {"EstrCantAper", "Number of openings", "250", "[-]"},
-        {"CaucPoro", "Porosity", "0.4", "[m]"},
+        {"CaucPoro", "Porosity", "0.4", "[-]"},
         {"EstrCoefMannPlat", "Manning coef. of protection", "0.032", "[m^(1/3)/s]"},
         {"SediDiam90N3", "Diameter 90% (d90)", "250", "[mm]"},
-        {"SediAnguRepo", "Angle of repose", "", "[º]"},
+        {"SediAnguRepo", "Angle of repose", "", "[°]"},
         {"FlujDifeCargRest", "Diff. head in/ level out", "2.77", "[m]"},
-        {"FlujAnguChorSupeLibr", "Angle jet/free surface", "45", "[º]"},
+        {"FlujAnguChorSupeLibr", "Angle jet/free surface", "45", "[°]"},
         {"SediDiam84N3", "Diameter 84% (d84)", "200", "[mm]"},
         {"EstrFactFormKs", "Cross-section factor Ks", "", "[-]"},
         {"EstrFactGrup", "Group factor", "", "[-]"},
-        {"EstrAnguAtaq", "Angle of attack", "0", "[º]"},
+        {"EstrAnguAtaq", "Angle of attack", "0", "[°]"},
         {"EstrFactCurv", "Curvature factor", "", "[-]"},
         {"EstrFactAngu", "Angle factor", "", "[-]"},
         {"EstrFactPoro", "Porosity factor", "", "[-]"},

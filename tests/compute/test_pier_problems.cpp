@@ -123,7 +123,7 @@ TEST(BridgePier, FlatAngleOfReposeIsRefusedBeforeItDividesByZero) {
     EXPECT_FALSE(w.type(Box::SediAnguRepo, "0"));
     EXPECT_EQ(w.wizard.lastError().kind, ProblemWizard::CommandError::Kind::Refused);
     EXPECT_EQ(w.wizard.lastError().detail,
-              "Angle of repose [º]: more than 0 and less than 90, or empty");
+              "Angle of repose [°]: more than 0 and less than 90, or empty");
     EXPECT_TRUE(w.type(Box::SediAnguRepo, "0.5"));
     w.wizard.btnN3Click();
     EXPECT_EQ(w.wizard.lastError().kind, ProblemWizard::CommandError::Kind::None);

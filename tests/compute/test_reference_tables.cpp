@@ -119,7 +119,8 @@ TEST(RangeSheetTables, CaptionsHeadingsAndShape) {
     }
     const RangeSheetTable* hoff = RangeSheetByClass("TfrmRangPACHoff");
     ASSERT_NE(hoff, nullptr);
-    EXPECT_STREQ(hoff->rangeHeading, "Rango");
+    // Every sheet is headed in English; the Spanish "Rango" is the catalogue's.
+    EXPECT_STREQ(hoff->rangeHeading, "Range");
     EXPECT_STREQ(RangeSheetByClass("TfrmRangPACQayo")->rangeHeading, "Range");
     EXPECT_EQ(RangeSheetByClass("TfrmPdteCritPVC")->rangeHeading, nullptr);
     EXPECT_STREQ(RangeSheetByClass("TfrmRangPCZFahl")->caption, "Fahlbusch formula");

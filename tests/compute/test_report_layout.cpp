@@ -120,7 +120,7 @@ TEST(ReportLayout, ColumnsFontsAndAnchors) {
     }
     // The tenth result of the bridge pier is its third failure length, on line 26.
     EXPECT_EQ(TopOf(layout, "qrlNPP10R"), 130 + 160 + 20 * 26);
-    EXPECT_EQ(layout.find("qrlNPP10R")->text, "Critical failure lenght (inactive)");
+    EXPECT_EQ(layout.find("qrlNPP10R")->text, "Critical failure length (inactive)");
 }
 
 TEST(ReportLayout, HeadingsAreThePageCaptions) {
@@ -205,7 +205,7 @@ TEST(ReportFromWindow, PlungingJetTranscribesInputsAndResults) {
     EXPECT_EQ(Text(layout, "qrlN3P2V"), "30");
     EXPECT_EQ(Text(layout, "qrlN3P3V"), "2.770");
     EXPECT_EQ(Text(layout, "qrlN3P4R"), "Angle jet/free surface");
-    EXPECT_EQ(Text(layout, "qrlN3P4U"), "[º]");
+    EXPECT_EQ(Text(layout, "qrlN3P4U"), "[°]");
     // Results, as tests/output/reference/jet_cases.py works them out.
     EXPECT_EQ(Text(layout, "qrlNPP1V"), "0.0550");
     EXPECT_EQ(Text(layout, "qrlNPP3V"), "Live bed");
@@ -241,7 +241,7 @@ TEST(ReportFromWindow, TypedTextPrintedCharacterForCharacter) {
     const ReportLayout layout = BuildReportLayout(ReportSourceOf(window.wizard));
     EXPECT_EQ(Text(layout, "qrlN3P1R"), "Porosity");
     EXPECT_EQ(Text(layout, "qrlN3P1V"), "0.40");
-    EXPECT_EQ(Text(layout, "qrlN3P1U"), "[m]");
+    EXPECT_EQ(Text(layout, "qrlN3P1U"), "[-]");
     EXPECT_EQ(Text(layout, "qrlN3P2R"), "Manning coef. of protection");
     EXPECT_EQ(Text(layout, "qrlN3P2V"), "0.0320");
     EXPECT_EQ(Text(layout, "qrlN2P2R"), "Length of bed protection");

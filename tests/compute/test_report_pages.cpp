@@ -436,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
         DetailsCase{testing::PierRoad,
                     {"σ", "Kθ", "Kσ", "K", "t1"},
                     // The fourth slot's switch asks for the failure lengths.
-                    {"Breusers", "CSU", "Johnson", "Critical failure lenght"}}),
+                    {"Breusers", "CSU", "Johnson", "Critical failure length"}}),
     [](const auto& param_info) { return std::string(param_info.param.road().name); });
 
 // Values of three problems against the reference script: every row's value, and its unit.
@@ -785,7 +785,7 @@ TEST(ReportDetailsNotes, AParagraphOfANoteALineOfItsOwn) {
                   "CSU needs: Cross-section factor Ks, Group factor, Angle of attack",
                   "Johnson needs: Diameter 84% (d84), Cross-section factor Ks, Group factor, "
                   "Angle of attack",
-                  "Critical failure lenght needs: Angle of repose"}));
+                  "Critical failure length needs: Angle of repose"}));
 }
 
 TEST(ReportDetailsNotes, ANoteLongerThanAPageFlowsOver) {

@@ -84,11 +84,11 @@ TEST(ResultsRows, PlungingJet) {
 
 TEST(ResultsRows, BridgePierFailureLengthsNeedSlotFour) {
     const auto captions =
-        std::array<const char*, 4>{"Breusers", "CSU", "Johnson", "Critical failure lenght"};
+        std::array<const char*, 4>{"Breusers", "CSU", "Johnson", "Critical failure length"};
     ResultsPage p = BuildResultsPage(22, Sample(), Slots(captions, {true, false, true, true}));
     EXPECT_EQ(Values(p), (S{"0.0550", "0.1718", "Live bed", "2.83", "3.15", "6.30", "inactive",
                             "inactive", "20.00", "40.00"}));
-    EXPECT_EQ(p.rows[5].caption, "Critical failure lenght (Breusers)");
+    EXPECT_EQ(p.rows[5].caption, "Critical failure length (Breusers)");
     EXPECT_EQ(p.rows[5].stem, "OutpLongFall1");
     p = BuildResultsPage(22, Sample(), Slots(captions, {true, true, true, false}));
     EXPECT_EQ(Values(p), (S{"0.0550", "0.1718", "Live bed", "2.83", "3.15", "inactive", "0.50",
@@ -106,7 +106,7 @@ TEST(ResultsRows, ConfinedVortexByTransportCondition) {
     EXPECT_EQ(p.rows[5].unit, "[m^2/s]");
     EXPECT_EQ(p.rows[7].caption, "Critical failure length");
     EXPECT_EQ(p.rows[8].caption, "Upstream scour slope");
-    EXPECT_EQ(p.rows[8].unit, "[º]");
+    EXPECT_EQ(p.rows[8].unit, "[°]");
     EXPECT_EQ(p.rows[8].row, 10);
     EXPECT_TRUE(p.slopesButton);
     EXPECT_STREQ(p.picture1, "TfrmPictPVC1");

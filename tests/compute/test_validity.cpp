@@ -153,7 +153,7 @@ TEST(Validity, MisprintedUnitsAreReadAsTheirNumbersMean) {
             EXPECT_TRUE(r.unit == "m^2/s" || r.unit == "m^3/s") << r.sheet;
             ++discharge;
         }
-        if (r.printedUnit == "[º]") {
+        if (r.printedUnit == "[°]") {
             EXPECT_EQ(r.unit, "rad") << r.sheet;
             ++angle;
         }
@@ -439,7 +439,7 @@ TEST(Validity, NoActiveFormulaSaysWhatEachFormulaNeeds) {
               "CSU needs: Cross-section factor Ks, Group factor, Angle of attack\n"
               "Johnson needs: Diameter 84% (d84), Cross-section factor Ks, Group factor, Angle "
               "of attack\n"
-              "Critical failure lenght needs: Angle of repose");
+              "Critical failure length needs: Angle of repose");
     EXPECT_FALSE(a.summary);
     EXPECT_EQ(a.noCurveReason, "No scour-time curve was drawn: no formula was active.");
 }
@@ -612,7 +612,7 @@ TEST(Validity, FaultCausesFromTheState) {
     s.OutpVeloCritEros = 1.0;
     s.SediAnguRepo = 0;
     EXPECT_EQ(ExplainFault(FpFault::DivisionByZero, 22, s, all, false),
-              "Angle of repose is 0 º: the critical failure length ys cos(phi) / sin(phi) "
+              "Angle of repose is 0 °: the critical failure length ys cos(phi) / sin(phi) "
               "divides by zero");
     s.SediAnguRepo = 30;
     s.AguaTemp = -20;

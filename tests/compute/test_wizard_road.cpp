@@ -12,7 +12,7 @@ using testing::FollowRoad;
 using testing::Tabs;
 using V = std::vector<bool>;
 
-const std::string kTooShort = "The lenght of the protection is insufficient to be effective";
+const std::string kTooShort = "The length of the protection is insufficient to be effective";
 
 TEST(Road, NewWindowShowsOnlyGlobalData) {
     RecordedWindow w;
@@ -317,7 +317,7 @@ TEST(Refusal, KeepsTheTextTheFocusAndTheValueOnEntry) {
 TEST(Refusal, SedimentDiameterHasItsOwnMessage) {
     RecordedWindow w;
     EXPECT_FALSE(w.type(Box::SediDiamMedi, "0.061"));
-    EXPECT_EQ(w.view.messages().back(), "Solo se considera sedimento no cohesivo (d50 > 62 micr)");
+    EXPECT_EQ(w.view.messages().back(), "Only non-cohesive sediment is considered (d50 > 62 µm)");
     EXPECT_EQ(w.view.boxText(Box::SediDiamMedi), "0.061");
     EXPECT_TRUE(w.type(Box::SediDiamMedi, "0.062"));
 }

@@ -243,7 +243,7 @@ void TestResultsPageView::everyCodeShowsItsRowsInOrder() {
     for (const SeenRow& row : rows) {
         if (!row.stem.startsWith("OutpLongFall")) continue;
         const int k = row.stem.right(1).toInt() - 1;
-        QCOMPARE(row.caption, code == 22 ? "Critical failure lenght (" + formulae[k] + ")"
+        QCOMPARE(row.caption, code == 22 ? "Critical failure length (" + formulae[k] + ")"
                                          : QString("Critical failure length"));
     }
 }

@@ -88,7 +88,7 @@ void TestPickerDialog::chosenRowIsReturned_data() {
     row("group: side by side 1b front", Box::EstrFactGrup, "TfrmHiGrup", "bbtnOk", 0, "1.00");
     row("group: side by side > 15b rear", Box::EstrFactGrup, "TfrmHiGrup", "bbtnOk", 11, "0.80");
     row("group: diagonal 5b rear", Box::EstrFactGrup, "TfrmHiGrup", "bbtnOk", 13, "1.20");
-    row("group: in line 2 a 3b front", Box::EstrFactGrup, "TfrmHiGrup", "bbtnOk", 7, "1.20");
+    row("group: in line 2 to 3b front", Box::EstrFactGrup, "TfrmHiGrup", "bbtnOk", 7, "1.20");
     row("Ks lenticular", Box::EstrFactFormKs, "TfrmCIFOks", "bbtnOk", 0, "0.75");
     row("Ks elliptic", Box::EstrFactFormKs, "TfrmCIFOks", "bbtnOk", 1, "0.7");
     row("Ks sharp nose", Box::EstrFactFormKs, "TfrmCIFOks", "bbtnOk", 7, "0.7");
@@ -188,7 +188,7 @@ void TestPickerDialog::dialogsShowTheirTables_data() {
                                                  "0/20"};
     QTest::newRow("TfrmHiGrup") << Box::EstrFactGrup << "Correction for group of two vertical piles"
                                 << QStringList{"Distribution",  "Pier spacing", "Front pier Kgr",
-                                               "Rear pier Kgr", "2 a 3b",       "> 15b",
+                                               "Rear pier Kgr", "2 to 3b",      "> 15b",
                                                "> 8b",          "1.90"};
     QTest::newRow("TfrmCIFOks") << Box::EstrFactFormKs << "Correction for cross-section form"
                                 << QStringList{"Direction",   "Cross-section form",
@@ -197,8 +197,8 @@ void TestPickerDialog::dialogsShowTheirTables_data() {
                                                "0.65 / 0.76", "Pyramid-lime (narrowing upwards)"};
     QTest::newRow("TfrmCIFOkb")
         << Box::EstrFactFormKb << "Correction for structure form"
-        << QStringList{"Type of structure",         "Code", "b/l",    "Angle",   "Kb",
-                       "Estribo de pared vertical", "VWS2", "35-45º", "1.5H:1V", "2.25"};
+        << QStringList{"Type of structure",      "Code", "b/l",    "Angle",   "Kb",
+                       "Vertical-wall abutment", "VWS2", "35-45°", "1.5H:1V", "2.25"};
     QTest::newRow("TfrmCIFOkl") << Box::EstrFactFormKl << "Form correction"
                                 << QStringList{"Structure form", "Kl", "Aerodynamic", "Blunt",
                                                "2.15"};

@@ -85,13 +85,13 @@ void TestRangeSheet::sheetsCaptionsAndCells_data() {
                              << QStringList{"0,2=", "0,3=0.43/9.7", "5,2=", "5,3=Submerged"};
     QTest::newRow("PACHoff") << "TfrmRangPACHoff"
                              << "Hoffmans formula"
-                             << "Rango" << 6
+                             << "Range" << 6
                              << QStringList{"0,2=0.43/9.7",
                                             "0,3=", "5,2=Submerged and non submerged"};
     QTest::newRow("PEnBoJu") << "TfrmRangPEnBoJu"
                              << "Bornmann & Julien formula"
                              << "Range" << 7
-                             << QStringList{"5,0=Angle jet/free surface", "5,1=[º]", "5,2=0.1/1.0",
+                             << QStringList{"5,0=Angle jet/free surface", "5,1=[°]", "5,2=0.1/1.0",
                                             "6,2=Slides on step", "6,3="};
     QTest::newRow("PCZBoJu") << "TfrmRangPCZBoJu"
                              << "Bornmann & Julien formula"

@@ -29,9 +29,9 @@ namespace taldor::testing {
 // pointer, as the platform delivers it (PlatformClick.cpp).
 void PlatformClick(QWidget* widget, QPoint pos);
 
-inline const QString kInvalid = QString::fromUtf8("El valor ingresado no es válido.");
-inline const QString kNonCohesive = "Solo se considera sedimento no cohesivo (d50 > 62 micr)";
-inline const QString kTooShort = "The lenght of the protection is insufficient to be effective";
+inline const QString kInvalid = QString::fromUtf8("The value entered is not valid.");
+inline const QString kNonCohesive = "Only non-cohesive sediment is considered (d50 > 62 µm)";
+inline const QString kTooShort = "The length of the protection is insufficient to be effective";
 
 // The answers and data of one case, up to the page that follows Structure Data.
 struct Road {

@@ -166,7 +166,7 @@ private Q_SLOTS:
             << Road{1, 0, -1, {}, {"edtEstrLongPlat=0.61"}} << 211 << none << "" << QStringList{};
         QTest::newRow("22 interior")
             << Road{1, 1, -1, {}, {}} << 22 << none << "0123"
-            << QStringList{"Breusers", "CSU", "Johnson", "Critical failure lenght"};
+            << QStringList{"Breusers", "CSU", "Johnson", "Critical failure length"};
         QTest::newRow("31 surface and margin")
             << Road{2, 0, -1, {}, {}} << 31 << none << "0123"
             << QStringList{"Rajaratnam & Berry", "Ruff", "Breusers", "Hoffmans"};

@@ -158,7 +158,7 @@ NAMES = {
     111: ["Dietz"], 121: ["Dietz"], 211: ["Dietz"],
     122: ["Qayoum", "Altinbilek & Basmaci", "Breusers", "Hoffmans"],
     212: ["Ahmad", "Liu", "Dietz", "Breusers"],
-    22: ["Breusers", "CSU", "Johnson", "Critical failure lenght"],
+    22: ["Breusers", "CSU", "Johnson", "Critical failure length"],
     31: ["Rajaratnam & Berry", "Ruff", "Breusers", "Hoffmans"],
 }
 
@@ -554,7 +554,7 @@ class Window:
             for k in range(3):
                 depth(k, slot_value(k, get("OutpErosMaxi%d" % (k + 1))))
                 shown = self.bold[k] and self.bold[3]
-                add("Critical failure lenght (%s)" % self.captions[k],
+                add("Critical failure length (%s)" % self.captions[k],
                     fixed(get("OutpLongFall%d" % (k + 1)), 2) if shown else "inactive", "[m]")
         elif code in (31, 122):
             turbulence()
@@ -566,7 +566,7 @@ class Window:
                 "[m^2/s]")
             depth(0, slot_value(0, s["OutpErosMaxiLech"] if live else s["OutpErosMaxi1"]))
             add("Critical failure length", slot_value(0, s["OutpLongFall1"]), "[m]")
-            add("Upstream scour slope", slot_value(0, s["OutpPendTalu"]), "[º]")
+            add("Upstream scour slope", slot_value(0, s["OutpPendTalu"]), "[°]")
         elif code == 211:
             depth(0, fixed(s["OutpErosMaxi1"], 2))
         elif code == 212:
