@@ -6,7 +6,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build-ci}
-files=$(git ls-files 'compute/*.cpp' 'casefile/*.cpp' 'cli/*.cpp' 'library/*.cpp' 'i18n/*.cpp' 'ui/*.cpp' 'reference/*.cpp' 'wizard/*.cpp')
+files=$(git ls-files 'compute/*.cpp' 'casefile/*.cpp' 'cli/*.cpp' 'library/*.cpp' 'i18n/*.cpp' \
+  'ui/*.cpp' 'reference/*.cpp' 'wizard/*.cpp')
 # shellcheck disable=SC2086
 printf '%s\n' $files | xargs -P 2 -n 4 clang-tidy -p "$build" --quiet --warnings-as-errors='*'
 echo "tidy: no finding"
