@@ -1,8 +1,8 @@
 #!/bin/sh
 # Runs clang-tidy, with the checks of .clang-tidy, over the computation core, the case-file
 # module, the command-line programs, the library of saved calculations, the catalogues' loading,
-# the modal seam, the reference windows and the calculation window, reading the compile commands of the given build
-# folder (default build-ci). Any finding fails.
+# the modal seam, the reference windows and the calculation window, reading the compile commands
+# of the given build folder (default build-ci). Any finding fails.
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build-ci}
