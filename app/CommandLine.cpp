@@ -106,7 +106,7 @@ bool CommandLine::wantsVersion() const {
 
 QString CommandLine::libraryPath() const {
     if (m_parser.isSet(m_library)) return m_parser.value(m_library);
-    const QString fromEnvironment = qEnvironmentVariable("TALDOR_LIBRARY");
+    QString fromEnvironment = qEnvironmentVariable("TALDOR_LIBRARY");
     if (!fromEnvironment.isEmpty()) return fromEnvironment;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("taldor.sqlite"));

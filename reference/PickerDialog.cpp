@@ -130,7 +130,9 @@ PickerDialog::PickerDialog(const taldor::PickerTable& table, QWidget* parent)
                 if (!text.empty()) {
                     int span = 1;
                     while (r + span < rows &&
-                           table.rows[static_cast<std::size_t>(r + span)].cells[0].empty()) {
+                           table.rows[static_cast<std::size_t>(r) + static_cast<std::size_t>(span)]
+                               .cells[0]
+                               .empty()) {
                         ++span;
                     }
                     auto* pair = new PilePair(ArrangementOf(text), frame);

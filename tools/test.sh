@@ -1,12 +1,12 @@
 #!/bin/sh
 # Installs what is missing, checks the house style, the layers of the includes and that the
 # generated test tables are current, builds everything and runs every test: once in the test
-# build (build-ci/, warnings as errors), with clang-tidy over the sources without widgets (the
-# core, the case-file module, the command-line programs) and the Debian package built from it and
-# checked, then again built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/),
-# where any report fails the run. Each build's tests run beside a throwaway PostgreSQL server of
-# their own (tools/with-postgres.sh), so that the library's tests run on a team library as well
-# as on a file.
+# build (build-ci/, warnings as errors), then clang-tidy (tools/tidy.sh: every folder but
+# output/), and the Debian package built from it and checked; then again built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), where any report fails the run.
+# Each build's tests run beside a throwaway PostgreSQL server of their own
+# (tools/with-postgres.sh), so that the library's tests run on a team library as well as on a
+# file.
 set -eu
 cd "$(dirname "$0")/.."
 sh tools/install-deps.sh

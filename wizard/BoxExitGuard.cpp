@@ -149,8 +149,7 @@ bool BoxExitGuard::widgetPress(QWidget* w, QMouseEvent* e) {
 bool BoxExitGuard::keyPress(QWidget* w, QKeyEvent* e) {
     if (!m_box || w != m_edit) return false;
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
-        if (!m_exited && !runExit()) return true;
-        return false;
+        return !m_exited && !runExit();
     }
     // Typing again in a box that was left without the focus moving: it is being edited anew.
     m_exited = false;
