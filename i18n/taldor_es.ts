@@ -2348,7 +2348,7 @@ Export it to a case file instead?</source>
         <translation>Material</translation>
     </message>
     <message>
-        <source>Compactation</source>
+        <source>Compaction</source>
         <translation>Compactación</translation>
     </message>
     <message>
@@ -2480,7 +2480,7 @@ Export it to a case file instead?</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <source>Pyramid-lime (narrowing upwards)</source>
+        <source>Pyramid-like (narrowing upwards)</source>
         <translation>Piramidal (estrechándose hacia arriba)</translation>
     </message>
     <message>
@@ -2658,14 +2658,6 @@ Export it to a case file instead?</source>
     <message>
         <source>Fahlbusch formula</source>
         <translation>Fórmula de Fahlbusch</translation>
-    </message>
-    <message>
-        <source>Downstreadm depth</source>
-        <translation>Tirante aguas abajo</translation>
-    </message>
-    <message>
-        <source>Specific dishcarge</source>
-        <translation>Caudal específico</translation>
     </message>
     <message>
         <source>Impacts on the surface</source>

@@ -66,7 +66,7 @@ std::vector<PickerTable> MakePickerTables() {
          "rgAnguRepo",
          "bbtnOk",
          {{TALDOR_TR_NOOP("Reference", "Material")},
-          {TALDOR_TR_NOOP("Reference", "Compactation")},
+          {TALDOR_TR_NOOP("Reference", "Compaction")},
           {TALDOR_TR_NOOP("Reference", "Angle (°)")}},
          {{{TALDOR_TR_NOOP("Reference", "Coarse sand or sand and gravel"),
             TALDOR_TR_NOOP("Reference", "Compact")},
@@ -133,7 +133,7 @@ std::vector<PickerTable> MakePickerTables() {
           {{"", TALDOR_TR_NOOP("Reference", "Rectangular with sharp nose 1:2 to 1:4")},
            {V("0.65 / 0.76", "0.7")}},
           {{TALDOR_TR_NOOP("Reference", "Vertical"),
-            TALDOR_TR_NOOP("Reference", "Pyramid-lime (narrowing upwards)")},
+            TALDOR_TR_NOOP("Reference", "Pyramid-like (narrowing upwards)")},
            {V("0.76")}},
           {{"", TALDOR_TR_NOOP("Reference", "Inverted pyramid (broadening upwards)")},
            {V("1.2")}}}});
@@ -263,12 +263,6 @@ const Reading kFallJet{TALDOR_TR_NOOP("Reference", "Jet velocity"), JetVelocity,
 const Reading kHoffmansQ{TALDOR_TR_NOOP("Reference", "Discharge"), Discharge, "total discharge Q",
                          "m^3/s",
                          "the sheet prints [l/s]; its numbers fit the sheet's pipes only as m^3/s"};
-// The Fahlbusch sheet spells two captions its own way; the rows are the same.
-const Reading kFahlbuschDepth{TALDOR_TR_NOOP("Reference", "Downstreadm depth"), FlowDepth,
-                              "downstream water depth h", "m", ""};
-const Reading kFahlbuschQ{TALDOR_TR_NOOP("Reference", "Specific dishcarge"), SpecificDischarge,
-                          "specific discharge q = Q/B", "m^2/s", kQWhy};
-
 // A row of a range sheet: how it is read (its caption is the reading's parameter), the unit the
 // sheet prints, its calibration and validation cells.
 struct SheetRow {
@@ -394,10 +388,10 @@ std::vector<RangeSheetTable> MakeRangeSheets() {
     t.push_back(Sheet("TfrmRangPCZFahl", TALDOR_TR_NOOP("Reference", "Fahlbusch formula"),
                       TALDOR_TR_NOOP("Reference", "Range"),
                       {{kD50, "[mm]", "0.1/25", ""},
-                       {kFahlbuschDepth, "[m]", "0.01/42", ""},
+                       {kDepth, "[m]", "0.01/42", ""},
                        {kHead, "[m]", "0.01/225", ""},
                        {kFallJet, "[m/s]", "0.7/5.2", ""},
-                       {kFahlbuschQ, "[l/s]", "0.002/220", ""},
+                       {kQ, "[l/s]", "0.002/220", ""},
                        {kAngle, "[°]", "0.1/1.6", ""},
                        {kText, "[-]", TALDOR_TR_NOOP("Reference", "Impacts on the surface"), ""}}));
     // Slopes of the upstream face of a confined-vortex scour hole beyond which the bed fails.

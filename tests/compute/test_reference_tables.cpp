@@ -124,7 +124,7 @@ TEST(RangeSheetTables, CaptionsHeadingsAndShape) {
     EXPECT_STREQ(RangeSheetByClass("TfrmRangPACQayo")->rangeHeading, "Range");
     EXPECT_EQ(RangeSheetByClass("TfrmPdteCritPVC")->rangeHeading, nullptr);
     EXPECT_STREQ(RangeSheetByClass("TfrmRangPCZFahl")->caption, "Fahlbusch formula");
-    EXPECT_EQ(RangeSheetByClass("TfrmRangPCZFahl")->rows[1][0], "Downstreadm depth");
+    EXPECT_EQ(RangeSheetByClass("TfrmRangPCZFahl")->rows[1][0], "Downstream depth");
 }
 
 }  // namespace

@@ -203,10 +203,10 @@ const Expected kPlungingJet[] = {
     {"TfrmRangPCZBoJu", "Specific discharge", 0.5, RangeVerdict::Calibration, 0},
     {"TfrmRangPCZBoJu", "Angle jet/free surface", 0.785398163397, RangeVerdict::Calibration, 0},
     {"TfrmRangPCZFahl", "Mean diameter (d50)", 1, RangeVerdict::Calibration, 0},
-    {"TfrmRangPCZFahl", "Downstreadm depth", 0.5, RangeVerdict::Calibration, 0},
+    {"TfrmRangPCZFahl", "Downstream depth", 0.5, RangeVerdict::Calibration, 0},
     {"TfrmRangPCZFahl", "Diff. head in/level out", 0.5, RangeVerdict::Calibration, 0},
     {"TfrmRangPCZFahl", "Jet velocity", 3.13209195267, RangeVerdict::Calibration, 0},
-    {"TfrmRangPCZFahl", "Specific dishcarge", 0.5, RangeVerdict::Calibration, 0},
+    {"TfrmRangPCZFahl", "Specific discharge", 0.5, RangeVerdict::Calibration, 0},
     {"TfrmRangPCZFahl", "Angle jet/free surface", 0.785398163397, RangeVerdict::Calibration, 0},
 };
 const Expected kNarrowCulvert[] = {

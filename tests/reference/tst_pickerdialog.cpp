@@ -182,7 +182,7 @@ void TestPickerDialog::dialogsShowTheirTables_data() {
                                   << QStringList{"Angle of attack (°)", "Ka", "150", "1.10",
                                                  "0.80"};
     QTest::newRow("TfrmAnguRepo") << Box::SediAnguRepo << "Angle of repose"
-                                  << QStringList{"Material",  "Compactation",
+                                  << QStringList{"Material",  "Compaction",
                                                  "Angle (°)", "Fine sand, silty sand, sandy silt",
                                                  "28/30",     "Clay (saturated)",
                                                  "0/20"};
@@ -194,7 +194,7 @@ void TestPickerDialog::dialogsShowTheirTables_data() {
                                 << QStringList{"Direction",   "Cross-section form",
                                                "Ks",          "Horizontal",
                                                "Vertical",    "06 / 0.8",
-                                               "0.65 / 0.76", "Pyramid-lime (narrowing upwards)"};
+                                               "0.65 / 0.76", "Pyramid-like (narrowing upwards)"};
     QTest::newRow("TfrmCIFOkb")
         << Box::EstrFactFormKb << "Correction for structure form"
         << QStringList{"Type of structure",      "Code", "b/l",    "Angle",   "Kb",

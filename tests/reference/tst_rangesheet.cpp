@@ -101,7 +101,7 @@ void TestRangeSheet::sheetsCaptionsAndCells_data() {
     QTest::newRow("PCZFahl") << "TfrmRangPCZFahl"
                              << "Fahlbusch formula"
                              << "Range" << 7
-                             << QStringList{"1,0=Downstreadm depth", "4,0=Specific dishcarge",
+                             << QStringList{"1,0=Downstream depth", "4,0=Specific discharge",
                                             "6,2=Impacts on the surface", "6,3="};
 }
 

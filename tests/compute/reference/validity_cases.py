@@ -57,10 +57,10 @@ SHEETS = {
                         ("Specific discharge", "q", "0.29/2.47", "0.002/220"),
                         ("Angle jet/free surface", "theta", "0.1/1.0", "0.1/1.6")],
     "TfrmRangPCZFahl": [("Mean diameter (d50)", "d50", "0.1/25", ""),
-                        ("Downstreadm depth", "h", "0.01/42", ""),
+                        ("Downstream depth", "h", "0.01/42", ""),
                         ("Diff. head in/level out", "dH", "0.01/225", ""),
                         ("Jet velocity", "Vj", "0.7/5.2", ""),
-                        ("Specific dishcarge", "q", "0.002/220", ""),
+                        ("Specific discharge", "q", "0.002/220", ""),
                         ("Angle jet/free surface", "theta", "0.1/1.6", "")],
 }
 
