@@ -432,10 +432,15 @@ private Q_SLOTS:
         const QString studyStatus = get<QLabel>("lblStudyStatus")->text();
         QVERIFY(studyStatus.startsWith(QLatin1String("Sweep of ")));
 
+        // Every number the window shows; a box holding words (the transport condition, an
+        // inactive formula) speaks the language and is checked with the texts.
         const auto values = [this] {
             QStringList v;
-            for (QLineEdit* e : m_w->findChildren<QLineEdit*>())
-                v << e->objectName() + '=' + e->text();
+            for (QLineEdit* e : m_w->findChildren<QLineEdit*>()) {
+                bool number = false;
+                e->text().toDouble(&number);
+                if (number || e->text().isEmpty()) v << e->objectName() + '=' + e->text();
+            }
             return v;
         };
         const QStringList before = values();
@@ -487,6 +492,8 @@ private Q_SLOTS:
             {"bbtnStudy", button, "Study…", "Estudio…"},
             {"bbtnGrabCSV", button, "Save as CSV…", "Guardar como CSV…"},
             {"btnN3", button, "Calculation", "Cálculo"},
+            {"edtCondTran", [](QWidget* w) { return qobject_cast<QLineEdit*>(w)->text(); },
+             "Live bed", "Lecho móvil"},
             {"lbl0", label, "Active formulae", "Fórmulas activas"},
             {"chkTiemLoga", button, "Logarithmic time axis", "Eje de tiempo logarítmico"},
             {"chrtGrafico", chartText(0), "Instantaneous scour depth",

@@ -331,7 +331,7 @@ private Q_SLOTS:
         QCOMPARE(headings(), numbered);
         Click(dialog, "cbPPi");
         QCOMPARE(headings(), (QStringList{"Breusers [m]", "CSU [m]", "Johnson [m]",
-                                          "Critical failure lenght [m]"}));
+                                          "Critical failure length [m]"}));
         QCOMPARE(Names(dialog), QStringList{"pila"});
         // Each heading is read whole.
         for (int c = 3; c <= 6; ++c)

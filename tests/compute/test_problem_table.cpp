@@ -172,7 +172,8 @@ TEST(ProblemTable, ShellListsInTheirWindowsOrder) {
     using Box = std::pair<std::string, std::string>;
     const std::vector<std::pair<Box, std::vector<std::int32_t>>> boxes = {
         {{"cbPVC", "PCV"}, {kCodeVortexJump, kCodeVortexGate}},
-        {{"cbPEs", "PDA"}, {kCodeProtectedSpurDike, kCodeSpurDike}},
+        {{"cbPEs", "PDA"}, {kCodeSpurDike}},
+        {{"cbPPA", "PPA"}, {kCodeProtectedSpurDike}},
         {{"cbPPi", "PBP"}, {kCodeBridgePier}},
         {{"cbPEn", "PSt"}, {kCodeStep}},
         {{"cbPCZ", "PPJ"}, {kCodePlungingJet}},
