@@ -33,8 +33,14 @@ public:
     }
     // A number shown with `decimals`, kept at full precision beside.
     void addNumber(const std::string& stem, const std::string& caption, double v, int decimals,
-                   const std::string& unit) {
+                   const std::string& unit, Quantity quantity = Quantity::Dimensionless) {
         add(stem, caption, FormatFixed(v, decimals), unit, 0, v);
+        measure(quantity, decimals);
+    }
+    // What the last row added measures, and its decimals.
+    void measure(Quantity quantity, int decimals) {
+        m_page.rows.back().quantity = quantity;
+        m_page.rows.back().decimals = decimals;
     }
     bool active(int slot) const { return m_slots[static_cast<std::size_t>(slot)].bold; }
     const std::string& slotCaption(int slot) const {
@@ -49,8 +55,8 @@ public:
                   "");
         addNumber("OutpParaMovi", "Mobility factor (Shields)", m_s.OutpParaMovi, 4, "");
         add("CondTran", "Transport condition", IsLiveBed(m_s) ? kLiveBed : kClearWater, "");
-        addNumber("OutpVeloCritEros", "Critical erosion velocity", m_s.OutpVeloCritEros, 2,
-                  "[m/s]");
+        addNumber("OutpVeloCritEros", "Critical erosion velocity", m_s.OutpVeloCritEros, 2, "[m/s]",
+                  Quantity::Velocity);
     }
     void turbulence() {
         addNumber("OutpInteRelaTurb", "Turbulence intensity", m_s.OutpInteRelaTurb, 3, "");
@@ -67,6 +73,7 @@ public:
         add(SlotDepthKey(slot), depthCaption(slot), text, "[m]", v,
             text == kInactive ? std::nullopt : std::optional<double>(v));
         m_page.rows.back().depthSlot = slot;
+        measure(Quantity::Depth, 2);
     }
 
 private:
@@ -114,12 +121,14 @@ ResultsPage BuildResultsPage(std::int32_t code, const ProblemState& s,
                 b.add(SlotFailureLengthKey(k), "Critical failure lenght (" + b.slotCaption(k) + ")",
                       shown ? FormatFixed(length, 2) : kInactive, "[m]", 0,
                       shown ? std::optional<double>(length) : std::nullopt);
+                b.measure(Quantity::Length, 2);
                 break;
             }
             case ResultItem::SolidDischarge:
                 b.add("OutpCaudSoliTota", "Effective total solid discharge",
                       IsLiveBed(s) ? FormatFixed(s.OutpCaudSoliTota, 6) : "null", "[m^2/s]", 0,
                       IsLiveBed(s) ? std::optional<double>(s.OutpCaudSoliTota) : std::nullopt);
+                b.measure(Quantity::SpecificDischarge, 6);
                 break;
             case ResultItem::LiveBedDepth:
                 b.depth(k, IsLiveBed(s) ? s.OutpErosMaxiLech : SlotDepth(s, k));
@@ -128,14 +137,26 @@ ResultsPage BuildResultsPage(std::int32_t code, const ProblemState& s,
                 b.add(SlotFailureLengthKey(k), "Critical failure length",
                       b.slotValue(k, SlotFailureLength(s, k)), "[m]", 0,
                       b.slotExact(k, SlotFailureLength(s, k)));
+                b.measure(Quantity::Length, 2);
                 break;
             case ResultItem::UpstreamSlope:
                 b.add("OutpPendTalu", "Upstream scour slope", b.slotValue(k, s.OutpPendTalu), "[º]",
                       0, b.slotExact(k, s.OutpPendTalu));
+                b.measure(Quantity::Angle, 2);
                 break;
         }
     }
     return page;
+}
+
+ShownCell ShowRow(const ResultRow& row, UnitSystem system) {
+    const UnitSpec& si = UnitOf(row.quantity, UnitSystem::SI);
+    const UnitSpec& shown = UnitOf(row.quantity, system);
+    if (si.siPerUnit == shown.siPerUnit && si.offset == shown.offset) return {row.value, row.unit};
+    ShownCell cell{row.value, UnitCaption(row.quantity, system)};
+    if (row.exact && row.decimals >= 0)
+        cell.value = FormatFixed(ToShown(row.quantity, system, *row.exact), row.decimals);
+    return cell;
 }
 
 namespace {

@@ -34,12 +34,12 @@ RoadOutcome Outcome(const ProblemWizard::CommandError& e) {
 
 RoadOutcome FollowCase(ProblemWizard& w, WizardView& view, const Case& c, RoadEnd end) {
     for (const auto& [box, text] : c.boxes) {
-        const ExitVerdict verdict = CheckBoxText(box, text);
+        const ExitVerdict verdict = CheckBoxText(box, text, c.units);
         if (!verdict.accepted) {
             view.showRefusal(verdict.message, verdict.detail);
             return {RoadOutcome::Stop::Refused, verdict.message, box, verdict.detail, verdict.code};
         }
-        view.setBoxText(box, text);
+        view.setBoxText(box, BoxTextToSi(box, text, c.units));
     }
     if (c.byHeight) w.chooseRoughness(true);
     w.btnN0Click();
