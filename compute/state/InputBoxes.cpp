@@ -239,33 +239,33 @@ std::string BoxUnitCaption(Box box, UnitSystem system) {
 std::string BoxTextToSi(Box box, std::string_view shown, UnitSystem system) {
     const ParsedText p = ParseBoxText(shown);
     if (SameInBoth(box, system) || p.kind != TextKind::Number) return std::string(shown);
-    return ShortestText(FromShown(BoxQuantity(box), system, p.value));
+    // The shortest SI text that is shown as the same double: a value written in SI, shown in
+    // `system` and read back is the value written.
+    const Quantity q = BoxQuantity(box);
+    const double si = FromShown(q, system, p.value);
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::array<char, 40> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), si,
+                                          std::chars_format::general, digits);
+        const double candidate = ParseBoxText(std::string(buffer.data(), result.ptr)).value;
+        if (ToShown(q, system, candidate) == p.value) return ShortestText(candidate);
+    }
+    // Else a neighbour of the converted double, or that double itself.
+    double below = si;
+    double above = si;
+    for (int step = 0; step < 8; ++step) {
+        below = std::nextafter(below, -kOpenEnd);
+        above = std::nextafter(above, kOpenEnd);
+        if (ToShown(q, system, below) == p.value) return ShortestText(below);
+        if (ToShown(q, system, above) == p.value) return ShortestText(above);
+    }
+    return ShortestText(si);
 }
 
 std::string BoxTextFromSi(Box box, std::string_view si, UnitSystem system) {
     const ParsedText p = ParseBoxText(si);
     if (SameInBoth(box, system) || p.kind != TextKind::Number) return std::string(si);
-    // The shortest text whose reading back lands on the same SI double, so that a value shown
-    // in `system` and read again is the value held.
-    const Quantity q = BoxQuantity(box);
-    const double shown = ToShown(q, system, p.value);
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::array<char, 40> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), shown,
-                                          std::chars_format::general, digits);
-        const double candidate = ParseBoxText(std::string(buffer.data(), result.ptr)).value;
-        if (FromShown(q, system, candidate) == p.value) return ShortestText(candidate);
-    }
-    // Else a neighbour of the nearest shown double.
-    double below = shown;
-    double above = shown;
-    for (int step = 0; step < 8; ++step) {
-        below = std::nextafter(below, -kOpenEnd);
-        above = std::nextafter(above, kOpenEnd);
-        if (FromShown(q, system, below) == p.value) return ShortestText(below);
-        if (FromShown(q, system, above) == p.value) return ShortestText(above);
-    }
-    return ShortestText(shown);
+    return ShortestText(ToShown(BoxQuantity(box), system, p.value));
 }
 
 std::string InputCaption(Box box, std::int32_t code) {

@@ -124,8 +124,9 @@ Quantity BoxQuantity(Box box);
 // systems, the unit table's otherwise ("[ft]", "[ft^3/s]").
 std::string BoxUnitCaption(Box box, UnitSystem system);
 // A box text typed in `system` as the text of the same value in SI: the shortest decimal text
-// that reads back to the converted double. A text that is not a number, and any text of a box
-// whose unit is the same in both systems, is returned unchanged.
+// whose value is shown as the typed double (the converted double when there is none). A text
+// that is not a number, and any text of a box whose unit is the same in both systems, is
+// returned unchanged.
 std::string BoxTextToSi(Box box, std::string_view shown, UnitSystem system);
 // The reverse, for showing an SI box text in `system`.
 std::string BoxTextFromSi(Box box, std::string_view si, UnitSystem system);
