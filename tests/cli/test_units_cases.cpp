@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "cli/CalcCase.h"
 #include "compute/state/InputBoxes.h"
@@ -106,22 +107,29 @@ TEST(UnitsCases, EveryExampleInUsUnitsGivesTheSiDepths) {
             EXPECT_EQ(b["unit"], a["unit"]);
             EXPECT_FALSE(a.contains("value_shown"));
             const std::string value = a["value"];
-            if (a["unit"] == "[m]" || a["unit"] == "[m/s]") {
-                EXPECT_EQ(b["unit_shown"], a["unit"] == "[m]" ? "[ft]" : "[ft/s]");
-                if (value == "inactive") {
-                    EXPECT_EQ(b["value_shown"], "inactive");
-                    continue;
-                }
-                // The SI value converted to feet, within half a printed unit of each.
-                const std::string shown = b["value_shown"];
-                const double half = 0.5 * std::pow(10.0, -Decimals(value));
-                EXPECT_EQ(Decimals(shown), Decimals(value));
-                EXPECT_NEAR(std::stod(shown), std::stod(value) / 0.3048, half / 0.3048 + half);
-                if (a["unit"] == "[m]") ++depths;
-            } else {
+            // The SI rows that change, with their unit in feet and its size in SI.
+            const std::map<std::string, std::pair<std::string, double>> converted = {
+                {"[m]", {"[ft]", 0.3048}},
+                {"[m/s]", {"[ft/s]", 0.3048}},
+                {"[m^2/s]", {"[ft^2/s]", 0.3048 * 0.3048}}};
+            const auto unit = converted.find(a["unit"].get<std::string>());
+            if (unit == converted.end()) {
                 EXPECT_EQ(b["value_shown"], a["value"]);
                 EXPECT_EQ(b["unit_shown"], a["unit"]);
+                continue;
             }
+            EXPECT_EQ(b["unit_shown"], unit->second.first);
+            if (value == "inactive" || value == "null") {
+                EXPECT_EQ(b["value_shown"], value);
+                continue;
+            }
+            // The SI value converted, within half a printed unit of each.
+            const std::string shown = b["value_shown"];
+            const double half = 0.5 * std::pow(10.0, -Decimals(value));
+            const double factor = unit->second.second;
+            EXPECT_EQ(Decimals(shown), Decimals(value));
+            EXPECT_NEAR(std::stod(shown), std::stod(value) / factor, half / factor + half);
+            if (a["unit"] == "[m]") ++depths;
         }
         EXPECT_GT(depths, 0);
         // The state keeps its SI keys and values.
