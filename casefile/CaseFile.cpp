@@ -258,12 +258,21 @@ std::optional<std::string> ReadCase(const Json& in, CaseInput& c) {
         const std::string& key = it.key();
         if (key != "phenomenon" && key != "obstacle" && key != "jet" && key != "roughness" &&
             key != "boxes" && key != "name" && key != "observations" && key != "report" &&
-            key != "study" && key != "format") {
+            key != "study" && key != "format" && key != "units") {
             return Arg(translate("Case file",
                                  "unknown key \"%1\" (expected phenomenon, obstacle, jet, "
                                  "roughness, boxes)"),
                        {key});
         }
+    }
+    if (in.contains("units")) {
+        const Json& u = in["units"];
+        const auto system =
+            u.is_string() ? UnitSystemFromKey(u.get<std::string>()) : std::optional<UnitSystem>();
+        if (!system)
+            return Arg(translate("Case file", "\"units\" must be %1"), {AcceptedUnitSystemKeys()});
+        c.units = *system;
+        c.unitsStated = true;
     }
     if (!in.contains("phenomenon"))
         return translate("Case file", "missing \"phenomenon\" (0, 1 or 2)");
@@ -329,6 +338,7 @@ Json CaseJson(const CaseInput& c) {
     out["obstacle"] = c.obstacle;
     out["jet"] = c.jet;
     out["roughness"] = c.byHeight ? "height" : "manning";
+    if (c.unitsStated) out["units"] = UnitSystemKey(c.units);
     Json boxes = Json::object();
     for (const auto& [box, text] : c.boxes) boxes[EditName(box)] = text;
     out["boxes"] = std::move(boxes);

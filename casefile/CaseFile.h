@@ -41,6 +41,9 @@ struct CaseInput : Case {
     // case of a newer format than kCaseFormat and leaves that format here, so that a caller can
     // tell a newer case from a damaged one.
     int format = 1;
+    // Whether the case names its units ("units": "SI" or "US"); a case without the key is SI
+    // and is written back without it.
+    bool unitsStated = false;
 };
 
 // Reads a text holding one JSON value, refusing nesting deeper than a case can be while it is

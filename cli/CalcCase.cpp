@@ -155,7 +155,15 @@ Json Answer(const CaseInput& c, bool withSeries) {
     if (w.results()) {
         title = w.problemTitle();
         for (const ResultRow& r : w.results()->rows) {
-            rows.push_back({{"caption", r.caption}, {"value", r.value}, {"unit", r.unit}});
+            Json row = {{"caption", r.caption}, {"value", r.value}, {"unit", r.unit}};
+            // A case that names its units also gets each row as shown in them; "value" and
+            // "unit" stay SI, as the state.
+            if (c.unitsStated) {
+                const ShownCell shown = ShowRow(r, c.units);
+                row["value_shown"] = shown.value;
+                row["unit_shown"] = shown.unit;
+            }
+            rows.push_back(std::move(row));
         }
     }
     out["title"] = title;

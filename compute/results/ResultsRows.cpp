@@ -33,8 +33,14 @@ public:
     }
     // A number shown with `decimals`, kept at full precision beside.
     void addNumber(const std::string& stem, const std::string& caption, double v, int decimals,
-                   const std::string& unit) {
+                   const std::string& unit, Quantity quantity = Quantity::Dimensionless) {
         add(stem, caption, FormatFixed(v, decimals), unit, 0, v);
+        measure(quantity, decimals);
+    }
+    // What the last row added measures, and its decimals.
+    void measure(Quantity quantity, int decimals) {
+        m_page.rows.back().quantity = quantity;
+        m_page.rows.back().decimals = decimals;
     }
     bool active(int slot) const { return m_slots[static_cast<std::size_t>(slot)].bold; }
     // A formula's name, as the user reads it ("inactive" and the failure-length switch are
@@ -54,7 +60,7 @@ public:
         add("CondTran", translate("Results", "Transport condition"),
             translate("Results", IsLiveBed(m_s) ? kLiveBed : kClearWater), "");
         addNumber("OutpVeloCritEros", translate("Results", "Critical erosion velocity"),
-                  m_s.OutpVeloCritEros, 2, "[m/s]");
+                  m_s.OutpVeloCritEros, 2, "[m/s]", Quantity::Velocity);
     }
     void turbulence() {
         addNumber("OutpInteRelaTurb", translate("Results", "Turbulence intensity"),
@@ -74,6 +80,7 @@ public:
             shown ? FormatFixed(v, 2) : translate("Formula", kInactive), "[m]", v,
             shown ? std::optional<double>(v) : std::nullopt);
         m_page.rows.back().depthSlot = slot;
+        measure(Quantity::Depth, 2);
     }
 
 private:
@@ -122,6 +129,7 @@ ResultsPage BuildResultsPage(std::int32_t code, const ProblemState& s,
                       Arg(translate("Results", "Critical failure length (%1)"), {b.slotCaption(k)}),
                       shown ? FormatFixed(length, 2) : translate("Formula", kInactive), "[m]", 0,
                       shown ? std::optional<double>(length) : std::nullopt);
+                b.measure(Quantity::Length, 2);
                 break;
             }
             case ResultItem::SolidDischarge:
@@ -130,6 +138,7 @@ ResultsPage BuildResultsPage(std::int32_t code, const ProblemState& s,
                                    : translate("Results", "null"),
                       "[m^2/s]", 0,
                       IsLiveBed(s) ? std::optional<double>(s.OutpCaudSoliTota) : std::nullopt);
+                b.measure(Quantity::SpecificDischarge, 6);
                 break;
             case ResultItem::LiveBedDepth:
                 b.depth(k, IsLiveBed(s) ? s.OutpErosMaxiLech : SlotDepth(s, k));
@@ -138,14 +147,26 @@ ResultsPage BuildResultsPage(std::int32_t code, const ProblemState& s,
                 b.add(SlotFailureLengthKey(k), translate("Results", "Critical failure length"),
                       b.slotValue(k, SlotFailureLength(s, k)), "[m]", 0,
                       b.slotExact(k, SlotFailureLength(s, k)));
+                b.measure(Quantity::Length, 2);
                 break;
             case ResultItem::UpstreamSlope:
                 b.add("OutpPendTalu", translate("Results", "Upstream scour slope"),
                       b.slotValue(k, s.OutpPendTalu), "[°]", 0, b.slotExact(k, s.OutpPendTalu));
+                b.measure(Quantity::Angle, 2);
                 break;
         }
     }
     return page;
+}
+
+ShownCell ShowRow(const ResultRow& row, UnitSystem system) {
+    const UnitSpec& si = UnitOf(row.quantity, UnitSystem::SI);
+    const UnitSpec& shown = UnitOf(row.quantity, system);
+    if (si.siPerUnit == shown.siPerUnit && si.offset == shown.offset) return {row.value, row.unit};
+    ShownCell cell{row.value, UnitCaption(row.quantity, system)};
+    if (row.exact && row.decimals >= 0)
+        cell.value = FormatFixed(ToShown(row.quantity, system, *row.exact), row.decimals);
+    return cell;
 }
 
 namespace {

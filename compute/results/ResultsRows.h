@@ -29,7 +29,21 @@ struct ResultRow {
     bool implausible = false;  // a depth no scour hole can have (negative, or beyond 10 h)
     // The formula slot whose equilibrium depth the row shows; -1 for every other row.
     int depthSlot = -1;
+    // What the value measures, held in SI, and the decimals it is shown with (-1 for a row that
+    // shows no number).
+    Quantity quantity = Quantity::Dimensionless;
+    int decimals = -1;
 };
+
+// A row's value and unit caption as shown in a unit system: the number converted from SI at
+// the row's decimals, the unit from the unit table. A row whose unit is the same in both
+// systems, and every row in SI, shows its own texts; a text that is no number ("inactive")
+// stays as it is.
+struct ShownCell {
+    std::string value;
+    std::string unit;
+};
+ShownCell ShowRow(const ResultRow& row, UnitSystem system);
 
 // An input the Calculation read, with its text and whether that is still the default text.
 struct InputLine {

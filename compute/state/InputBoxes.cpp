@@ -198,6 +198,111 @@ void StoreBoxValue(ProblemState& s, Box box, Real typed) {
     }
 }
 
+void StoreBoxValue(ProblemState& s, Box box, Real typed, UnitSystem system) {
+    StoreBoxValue(s, box, Real(FromShown(BoxQuantity(box), system, typed)));
+}
+
+Quantity BoxQuantity(Box box) {
+    switch (box) {
+        case Box::AguaDens:
+        case Box::SediDensMate:
+            return Quantity::Density;
+        case Box::AguaTemp:
+            return Quantity::Temperature;
+        case Box::SediDiamMedi:
+        case Box::AltuRugoCauc:
+        case Box::SediDiam90N3:
+        case Box::SediDiam84N3:
+            return Quantity::GrainSize;
+        case Box::ForzAcelGrav:
+            return Quantity::Acceleration;
+        case Box::FlujCaud:
+            return Quantity::Discharge;
+        case Box::CaucCoefMannCauc:
+        case Box::EstrCoefMannPlat:
+            return Quantity::ManningCoefficient;
+        case Box::FlujTiraRest:
+            return Quantity::Depth;
+        case Box::CaucAnchCauc:
+        case Box::EstrAltuSaltFond:
+        case Box::EstrLongPlat:
+        case Box::EstrAltuAper:
+        case Box::EstrLongEstr:
+        case Box::EstrAnchEstr:
+        case Box::EstrAnchPila:
+        case Box::EstrLongPila:
+        case Box::EstrDiamAper:
+        case Box::FlujDifeCargRest:
+            return Quantity::Length;
+        case Box::SediAnguRepo:
+        case Box::FlujAnguChorSupeLibr:
+        case Box::EstrAnguAtaq:
+            return Quantity::Angle;
+        case Box::EstrCantAper:
+        case Box::CaucPoro:
+        case Box::EstrFactFormKs:
+        case Box::EstrFactGrup:
+        case Box::EstrFactCurv:
+        case Box::EstrFactAngu:
+        case Box::EstrFactPoro:
+        case Box::EstrFactFormKb:
+        case Box::EstrFactFormKl:
+            return Quantity::Dimensionless;
+    }
+    return Quantity::Dimensionless;
+}
+
+namespace {
+
+// True when a box shows the same number in `system` as in SI.
+bool SameInBoth(Box box, UnitSystem system) {
+    if (system == UnitSystem::SI) return true;
+    const UnitSpec& si = UnitOf(BoxQuantity(box), UnitSystem::SI);
+    const UnitSpec& shown = UnitOf(BoxQuantity(box), system);
+    return si.siPerUnit == shown.siPerUnit && si.offset == shown.offset;
+}
+
+std::string ShortestText(double v);
+
+}  // namespace
+
+std::string BoxUnitCaption(Box box, UnitSystem system) {
+    if (SameInBoth(box, system)) return Info(box).unit;
+    return UnitCaption(BoxQuantity(box), system);
+}
+
+std::string BoxTextToSi(Box box, std::string_view shown, UnitSystem system) {
+    const ParsedText p = ParseBoxText(shown);
+    if (SameInBoth(box, system) || p.kind != TextKind::Number) return std::string(shown);
+    // The shortest SI text that is shown as the same double: a value written in SI, shown in
+    // `system` and read back is the value written.
+    const Quantity q = BoxQuantity(box);
+    const double si = FromShown(q, system, p.value);
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::array<char, 40> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), si,
+                                          std::chars_format::general, digits);
+        const double candidate = ParseBoxText(std::string(buffer.data(), result.ptr)).value;
+        if (ToShown(q, system, candidate) == p.value) return ShortestText(candidate);
+    }
+    // Else a neighbour of the converted double, or that double itself.
+    double below = si;
+    double above = si;
+    for (int step = 0; step < 8; ++step) {
+        below = std::nextafter(below, -kOpenEnd);
+        above = std::nextafter(above, kOpenEnd);
+        if (ToShown(q, system, below) == p.value) return ShortestText(below);
+        if (ToShown(q, system, above) == p.value) return ShortestText(above);
+    }
+    return ShortestText(si);
+}
+
+std::string BoxTextFromSi(Box box, std::string_view si, UnitSystem system) {
+    const ParsedText p = ParseBoxText(si);
+    if (SameInBoth(box, system) || p.kind != TextKind::Number) return std::string(si);
+    return ShortestText(ToShown(BoxQuantity(box), system, p.value));
+}
+
 std::string InputCaption(Box box, std::int32_t code) {
     switch (box) {
         case Box::AguaDens:
@@ -224,13 +329,23 @@ namespace {
 
 // The shortest decimal text that reads back to the same double, with a plain exponent
 // ("1.7e308", "0.062", "-273").
-std::string BoundText(double v) {
+std::string ShortestText(double v) {
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
     std::string text(buffer.data(), result.ptr);
     const std::size_t plus = text.find("e+");
     if (plus != std::string::npos) text.erase(plus + 1, 1);
     return text;
+}
+
+std::string BoundText(double v) {
+    return ShortestText(v);
+}
+
+// A bound in the units of `system`; an open end stays open.
+double ShownBound(Quantity q, UnitSystem system, double si) {
+    if (std::fabs(si) >= kOpenEnd) return si;
+    return ToShown(q, system, si);
 }
 
 }  // namespace
@@ -283,6 +398,29 @@ std::string AcceptedValuesText(Box box) {
     return text;
 }
 
+std::string AcceptedValuesText(Box box, UnitSystem system) {
+    if (SameInBoth(box, system)) return AcceptedValuesText(box);
+    const BoxInfo& info = Info(box);
+    const Quantity q = BoxQuantity(box);
+    const Bounds shown{
+        ShownBound(q, system, info.bounds.min), ShownBound(q, system, info.bounds.max),
+        ShownBound(q, system, info.bounds.excl1), ShownBound(q, system, info.bounds.excl2)};
+    std::string text = AcceptedValuesText(shown);
+    if (info.empty == EmptyRule::Accepted)
+        text = Arg(translate("Accepted values", "%1, or empty"), {text});
+    return text;
+}
+
+std::string RefusalDetail(Box box, std::string_view caption, UnitSystem system) {
+    const BoxInfo& info = Info(box);
+    std::string line(caption.empty() ? std::string_view(info.caption) : caption);
+    line += ' ';
+    line += BoxUnitCaption(box, system);
+    line += ": ";
+    line += AcceptedValuesText(box, system);
+    return line;
+}
+
 std::string RefusalDetail(Box box, std::string_view caption) {
     const BoxInfo& info = Info(box);
     std::string line(caption.empty() ? translate("Input box", info.caption) : std::string(caption));
@@ -322,6 +460,13 @@ ExitVerdict CheckBoxText(Box box, std::string_view text) {
         refusal.code = "not_whole";
     }
     return refusal;
+}
+
+ExitVerdict CheckBoxText(Box box, std::string_view text, UnitSystem system) {
+    if (SameInBoth(box, system)) return CheckBoxText(box, text);
+    ExitVerdict verdict = CheckBoxText(box, BoxTextToSi(box, text, system));
+    if (!verdict.accepted) verdict.detail = RefusalDetail(box, {}, system);
+    return verdict;
 }
 
 EntryValue EntryValue::Of(std::string_view text) {

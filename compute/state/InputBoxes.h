@@ -8,6 +8,7 @@
 
 #include "compute/numbers/Real.h"
 #include "compute/state/ProblemState.h"
+#include "compute/units/Units.h"
 
 namespace taldor {
 
@@ -113,6 +114,22 @@ inline Real MillimetresToMetres(Real mm) {
 // Stores a number read from a box in the box's problem-state field, in the field's unit. Every
 // reading of a box into the state goes through here.
 void StoreBoxValue(ProblemState& s, Box box, Real typed);
+// The same for a number typed in the units of `system`: converted to SI first.
+void StoreBoxValue(ProblemState& s, Box box, Real typed, UnitSystem system);
+
+// What a box measures. Grain sizes and the roughness height are millimetres in both systems;
+// Manning's coefficients, angles and counts are the same numbers in both.
+Quantity BoxQuantity(Box box);
+// The box's unit caption in `system`: the page's own caption where the unit is the same in both
+// systems, the unit table's otherwise ("[ft]", "[ft^3/s]").
+std::string BoxUnitCaption(Box box, UnitSystem system);
+// A box text typed in `system` as the text of the same value in SI: the shortest decimal text
+// whose value is shown as the typed double (the converted double when there is none). A text
+// that is not a number, and any text of a box whose unit is the same in both systems, is
+// returned unchanged.
+std::string BoxTextToSi(Box box, std::string_view shown, UnitSystem system);
+// The reverse, for showing an SI box text in `system`.
+std::string BoxTextFromSi(Box box, std::string_view si, UnitSystem system);
 
 // The caption that names a box away from its page, where no category heading stands beside it:
 // the page's caption (the flow depth's as the pages of problem `code` show it, the catalogue's
@@ -130,10 +147,14 @@ std::string AcceptedValuesText(const Bounds& bounds);
 // What the box accepts: its bounds in words ("a whole number of at least 1" for a count), with
 // ", or empty" for a box whose empty text passes.
 std::string AcceptedValuesText(Box box);
+// The same with the bounds converted to the units of `system` (the test itself stays on SI).
+std::string AcceptedValuesText(Box box, UnitSystem system);
 // The line that explains a refusal: the box's caption (as the page shows it; the catalogue's
 // caption when `caption` is empty), its unit and the values it accepts, e.g.
 // "Opening height [m]: more than 0 and at most 1".
 std::string RefusalDetail(Box box, std::string_view caption = {});
+// The same in the units of `system`: "Opening height [ft]: more than 0 and at most 3.28...".
+std::string RefusalDetail(Box box, std::string_view caption, UnitSystem system);
 
 // Why a box's text was refused, as a stable key for programs: "empty", "not_a_number",
 // "decimal_comma", "out_of_range", "not_whole", "non_cohesive" for the box alone; the checks of
@@ -147,6 +168,9 @@ struct ExitVerdict {
     std::string code{};  // the reason's key, for a refusal
 };
 ExitVerdict CheckBoxText(Box box, std::string_view text);
+// The exit check of a text typed in the units of `system`: the number is converted to SI and
+// tested against the box's SI bounds; a refusal states the range in the units of `system`.
+ExitVerdict CheckBoxText(Box box, std::string_view text, UnitSystem system);
 
 // What a box held when it received the focus, to tell whether leaving it changed its value.
 // An empty box is remembered as empty, distinct from 0.

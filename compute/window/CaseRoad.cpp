@@ -35,13 +35,13 @@ RoadOutcome Outcome(const ProblemWizard::CommandError& e) {
 
 RoadOutcome FollowCase(ProblemWizard& w, WizardView& view, const Case& c, RoadEnd end) {
     for (const auto& [box, text] : c.boxes) {
-        const ExitVerdict verdict = CheckBoxText(box, text);
+        const ExitVerdict verdict = CheckBoxText(box, text, c.units);
         if (!verdict.accepted) {
             view.noteMessageCode(verdict.code);
             view.showRefusal(verdict.message, verdict.detail);
             return {RoadOutcome::Stop::Refused, verdict.message, box, verdict.detail, verdict.code};
         }
-        view.setBoxText(box, WithDecimalPoint(text));
+        view.setBoxText(box, BoxTextToSi(box, WithDecimalPoint(text), c.units));
     }
     if (c.byHeight) w.chooseRoughness(true);
     w.btnN0Click();

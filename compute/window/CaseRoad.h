@@ -44,6 +44,8 @@ struct Case {
     int jet = 0;            // item chosen in "Jet": 0, 1; read only when that question is asked
     bool byHeight = false;  // "Roughness Height" chosen instead of Manning's coefficient
     std::vector<BoxText> boxes;  // in the order typed; a box not named keeps its default text
+    // The units the box texts are typed in; the road converts them to SI at each box.
+    UnitSystem units = UnitSystem::SI;
 };
 
 // How far FollowCase goes.

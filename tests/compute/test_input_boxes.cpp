@@ -4,7 +4,9 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "compute/numbers/NumberReading.h"
 #include "compute/state/InputBoxes.h"
 
 namespace taldor {
@@ -222,6 +224,122 @@ TEST(ValueOnEntry, EmptyIsDistinctFromZero) {
     for (const ChangeCase& c : cases) {
         EXPECT_EQ(ValueChanged(EntryValue::Of(c.onEntry), c.now), c.changed)
             << '"' << c.onEntry << "\" -> \"" << c.now << '"';
+    }
+}
+
+// ---- Boxes typed in US customary units -------------------------------------------------------
+// Expected SI values worked by hand from 1 ft = 0.3048 m, 1 lb = 0.45359237 kg and
+// °F = °C · 9/5 + 32 (exact rational arithmetic, rounded once).
+
+TEST(BoxUnits, CaptionsInEachSystem) {
+    for (const BoxInfo& info : BoxCatalogue())
+        EXPECT_EQ(BoxUnitCaption(info.box, UnitSystem::SI), info.unit) << info.stem;
+    EXPECT_EQ(BoxUnitCaption(Box::FlujCaud, UnitSystem::US), "[ft^3/s]");
+    EXPECT_EQ(BoxUnitCaption(Box::EstrAltuAper, UnitSystem::US), "[ft]");
+    EXPECT_EQ(BoxUnitCaption(Box::FlujTiraRest, UnitSystem::US), "[ft]");
+    EXPECT_EQ(BoxUnitCaption(Box::AguaTemp, UnitSystem::US), "[°F]");
+    EXPECT_EQ(BoxUnitCaption(Box::AguaDens, UnitSystem::US), "[lb/ft^3]");
+    EXPECT_EQ(BoxUnitCaption(Box::ForzAcelGrav, UnitSystem::US), "[ft/s^2]");
+    // Grain sizes and the roughness height stay in millimetres; Manning's n, angles and factors
+    // are the same numbers: their captions are the page's own.
+    for (Box same : {Box::SediDiamMedi, Box::AltuRugoCauc, Box::SediDiam84N3, Box::CaucCoefMannCauc,
+                     Box::EstrAnguAtaq, Box::EstrFactGrup, Box::EstrCantAper})
+        EXPECT_EQ(BoxUnitCaption(same, UnitSystem::US), Info(same).unit) << Info(same).stem;
+}
+
+TEST(BoxUnits, TypedUsValuesAreStoredInSi) {
+    struct Typed {
+        Box box;
+        double typed;
+        double si;
+    };
+    const Typed cases[] = {
+        {Box::FlujCaud, 100.0, 2.8316846592},      // 100 ft³/s
+        {Box::CaucAnchCauc, 10.0, 3.048},          // 10 ft
+        {Box::FlujTiraRest, 12.5, 3.81},           // 12.5 ft
+        {Box::AguaTemp, 59.0, 15.0},               // 59 °F
+        {Box::AguaTemp, 32.0, 0.0},                // freezing
+        {Box::ForzAcelGrav, 32.2, 9.81456},        // 32.2 ft/s²
+        {Box::AguaDens, 62.4, 999.5521145351128},  // 62.4 lb/ft³
+        {Box::SediDiamMedi, 2.0, 0.002},           // 2 mm in both systems, held in metres
+        {Box::CaucCoefMannCauc, 0.03, 0.03},       // Manning's n as it is
+        {Box::EstrAnguAtaq, 15.0, 15.0},           // degrees as they are
+    };
+    for (const Typed& c : cases) {
+        ProblemState s;
+        StoreBoxValue(s, c.box, c.typed, UnitSystem::US);
+        EXPECT_NEAR(s.*Info(c.box).field, c.si, 4e-16 * c.si) << Info(c.box).stem;
+        // In SI the number is stored as typed.
+        ProblemState t;
+        StoreBoxValue(t, c.box, c.si, UnitSystem::SI);
+        ProblemState u;
+        StoreBoxValue(u, c.box, c.si);
+        EXPECT_EQ(t.*Info(c.box).field, u.*Info(c.box).field) << Info(c.box).stem;
+    }
+}
+
+TEST(BoxUnits, RangeTestOnTheSiValueRefusalInTheUnitsShown) {
+    struct Check {
+        Box box;
+        const char* text;
+        bool accepted;
+        const char* detail;  // for a refusal
+    };
+    const Check cases[] = {
+        // 0 to 100 °C is 32 to 212 °F.
+        {Box::AguaTemp, "212", true, ""},
+        {Box::AguaTemp, "32", true, ""},
+        {Box::AguaTemp, "31.9", false, "Ambient Temperature [°F]: at least 32 and at most 212"},
+        {Box::AguaTemp, "212.1", false, "Ambient Temperature [°F]: at least 32 and at most 212"},
+        // 20 °F is below freezing although 20 °C would pass.
+        {Box::AguaTemp, "20", false, "Ambient Temperature [°F]: at least 32 and at most 212"},
+        {Box::EstrAltuAper, "1.5", true, ""},
+        {Box::EstrAltuAper, "0", false, "Opening height [ft]: any positive number"},
+        {Box::EstrLongPlat, "-0.1", false, "Length of bed protection [ft]: at least 0"},
+        {Box::FlujCaud, "abc", false, "Discharge [ft^3/s]: any positive number"},
+        // Unchanged units keep the page's check and words.
+        {Box::CaucPoro, "1.2", false, "Porosity [m]: more than 0 and at most 1, or empty"},
+        {Box::EstrCoefMannPlat, "0.03", true, ""},
+    };
+    for (const Check& c : cases) {
+        const ExitVerdict v = CheckBoxText(c.box, c.text, UnitSystem::US);
+        EXPECT_EQ(v.accepted, c.accepted) << Info(c.box).stem << " " << c.text;
+        if (!c.accepted) EXPECT_EQ(v.detail, c.detail) << Info(c.box).stem << " " << c.text;
+        // In SI the check is the page's own.
+        const ExitVerdict si = CheckBoxText(c.box, c.text, UnitSystem::SI);
+        const ExitVerdict page = CheckBoxText(c.box, c.text);
+        EXPECT_EQ(si.accepted, page.accepted);
+        EXPECT_EQ(si.detail, page.detail);
+    }
+    // A decimal comma is named with the text as typed.
+    EXPECT_EQ(CheckBoxText(Box::FlujCaud, "1,5", UnitSystem::US).code, "decimal_comma");
+}
+
+TEST(BoxUnits, BoxTextsConvertBetweenSystems) {
+    EXPECT_EQ(BoxTextToSi(Box::CaucAnchCauc, "10", UnitSystem::US), "3.048");
+    EXPECT_EQ(BoxTextToSi(Box::AguaTemp, "59", UnitSystem::US), "15");
+    EXPECT_EQ(BoxTextFromSi(Box::AguaTemp, "100", UnitSystem::US), "212");
+    EXPECT_EQ(BoxTextFromSi(Box::FlujCaud, "2.8316846592", UnitSystem::US), "100");
+    EXPECT_EQ(BoxTextFromSi(Box::CaucAnchCauc, "3.048", UnitSystem::US), "10");
+    // Not numbers, the empty text and unchanged units pass as they are.
+    EXPECT_EQ(BoxTextToSi(Box::FlujCaud, "", UnitSystem::US), "");
+    EXPECT_EQ(BoxTextToSi(Box::FlujCaud, "abc", UnitSystem::US), "abc");
+    EXPECT_EQ(BoxTextToSi(Box::SediDiamMedi, "0.50", UnitSystem::US), "0.50");
+    EXPECT_EQ(BoxTextToSi(Box::FlujCaud, "3000", UnitSystem::SI), "3000");
+}
+
+TEST(BoxUnits, SiValueRoundTripsThroughUsUnchanged) {
+    const char* const values[] = {"0.45", "1.2",  "8.75",     "0.1",        "0.3",
+                                  "2.77", "3000", "1000",     "2650",       "9.81",
+                                  "20",   "37.5", "0.000123", "123456.789", "1e-5"};
+    for (const BoxInfo& info : BoxCatalogue()) {
+        std::vector<std::string> texts(std::begin(values), std::end(values));
+        if (*info.defaultText) texts.emplace_back(info.defaultText);
+        for (const std::string& si : texts) {
+            const std::string shown = BoxTextFromSi(info.box, si, UnitSystem::US);
+            const std::string back = BoxTextToSi(info.box, shown, UnitSystem::US);
+            EXPECT_EQ(ReadNumber(back), ReadNumber(si)) << info.stem << " " << si << " " << shown;
+        }
     }
 }
 

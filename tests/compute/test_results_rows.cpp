@@ -174,5 +174,46 @@ TEST(ResultsRows, NegativeDepthsAndLargeValues) {
     EXPECT_EQ(p.rows[6].value, "1234567.00");
 }
 
+// A row shown in US customary units: the SI number converted at the row's decimals (3.048 m is
+// 10 ft exactly, 1 m/s is 3.2808 ft/s, 0.01 m²/s is 0.107639 ft²/s by hand from 0.3048 m/ft).
+TEST(ResultsRowUnits, RowsShownInUsUnits) {
+    ResultRow depth{"OutpErosMaxi1", 5, "Equilibrium max. scour depth (CSU)", "3.05", "[m]"};
+    depth.exact = 3.048;
+    depth.quantity = Quantity::Depth;
+    depth.decimals = 2;
+    EXPECT_EQ(ShowRow(depth, UnitSystem::US).value, "10.00");
+    EXPECT_EQ(ShowRow(depth, UnitSystem::US).unit, "[ft]");
+    EXPECT_EQ(ShowRow(depth, UnitSystem::SI).value, "3.05");
+    EXPECT_EQ(ShowRow(depth, UnitSystem::SI).unit, "[m]");
+    ResultRow inactive = depth;
+    inactive.value = "inactive";
+    inactive.exact.reset();
+    EXPECT_EQ(ShowRow(inactive, UnitSystem::US).value, "inactive");
+    EXPECT_EQ(ShowRow(inactive, UnitSystem::US).unit, "[ft]");
+    ResultRow velocity{"OutpVeloCritEros", 4, "Critical erosion velocity", "1.00", "[m/s]"};
+    velocity.exact = 1.0;
+    velocity.quantity = Quantity::Velocity;
+    velocity.decimals = 2;
+    EXPECT_EQ(ShowRow(velocity, UnitSystem::US).value, "3.28");
+    ResultRow solid{"OutpCaudSoliTota", 9, "Effective total solid discharge", "0.010000",
+                    "[m^2/s]"};
+    solid.exact = 0.01;
+    solid.quantity = Quantity::SpecificDischarge;
+    solid.decimals = 6;
+    EXPECT_EQ(ShowRow(solid, UnitSystem::US).value, "0.107639");
+    EXPECT_EQ(ShowRow(solid, UnitSystem::US).unit, "[ft^2/s]");
+    // A factor and an angle are the same numbers in both systems, with the page's own unit.
+    ResultRow mobility{"OutpParaMovi", 3, "Mobility factor (Shields)", "0.1234", ""};
+    mobility.exact = 0.1234;
+    mobility.decimals = 4;
+    EXPECT_EQ(ShowRow(mobility, UnitSystem::US).value, "0.1234");
+    EXPECT_EQ(ShowRow(mobility, UnitSystem::US).unit, "");
+    ResultRow slope{"OutpPendTalu", 10, "Upstream scour slope", "30.00", "[º]"};
+    slope.exact = 30.0;
+    slope.quantity = Quantity::Angle;
+    slope.decimals = 2;
+    EXPECT_EQ(ShowRow(slope, UnitSystem::US).unit, "[º]");
+}
+
 }  // namespace
 }  // namespace taldor
