@@ -305,6 +305,10 @@ Export it to a case file instead?</source>
         <source>someone else</source>
         <translation>otra persona</translation>
     </message>
+    <message>
+        <source>the crossing is not valid JSON</source>
+        <translation>el cruce no es un JSON válido</translation>
+    </message>
 </context>
 <context>
     <name>ChartImage</name>
@@ -1407,6 +1411,10 @@ Export it to a case file instead?</source>
         <source> %1 of them cannot be opened as they are (their cases are damaged); they were copied unchanged.</source>
         <translation> %1 de ellos no se pueden abrir tal como están (sus casos están dañados); se copiaron sin cambios.</translation>
     </message>
+    <message>
+        <source> %1 of them are bridge crossings, kept as such.</source>
+        <translation> %1 de ellos son cruces de puente, guardados como tales.</translation>
+    </message>
 </context>
 <context>
     <name>Methodology</name>
@@ -1909,6 +1917,18 @@ Export it to a case file instead?</source>
     <message>
         <source>The file %1 cannot be opened: its value &quot;%2&quot; for the box &quot;%3&quot; is refused. %4</source>
         <translation>El archivo %1 no se puede abrir: su valor &quot;%2&quot; para la casilla &quot;%3&quot; no se acepta. %4</translation>
+    </message>
+    <message>
+        <source>New &amp;bridge crossing</source>
+        <translation>Nuevo cruce de &amp;puente</translation>
+    </message>
+    <message>
+        <source>New bridge crossing|Total scour at the piers and abutments of a bridge</source>
+        <translation>Nuevo cruce de puente|Socavación total en las pilas y estribos de un puente</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a taldor crossing: %2</source>
+        <translation>El archivo %1 no es un cruce de taldor: %2</translation>
     </message>
 </context>
 <context>
@@ -2566,25 +2586,6 @@ Export it to a case file instead?</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>TMainForm</name>
-    <message>
-        <source>New &amp;bridge crossing</source>
-        <translation>Nuevo cruce de &amp;puente</translation>
-    </message>
-    <message>
-        <source>New bridge crossing|Total scour at the piers and abutments of a bridge</source>
-        <translation>Nuevo cruce de puente|Socavación total en las pilas y estribos de un puente</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be opened: %2</source>
-        <translation>El archivo %1 no se puede abrir: %2</translation>
-    </message>
-    <message>
-        <source>The file %1 is not a taldor crossing: %2</source>
-        <translation>El archivo %1 no es un cruce de taldor: %2</translation>
     </message>
 </context>
 </TS>
