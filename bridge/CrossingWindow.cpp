@@ -731,7 +731,8 @@ bool CrossingWindow::save(bool asNew) {
     record.version = m_version;
     taldor::library::SaveResult saved = library->update(record);
     if (saved.status == taldor::library::SaveStatus::Conflict) {
-        switch (taldor::ui::AskSaveConflict(this, saved.current)) {
+        switch (taldor::ui::AskSaveConflict(this, saved.current.name, saved.current.savedBy,
+                                            saved.current.modified)) {
             case taldor::ui::ConflictChoice::Overwrite:
                 saved = library->overwrite(record);
                 break;

@@ -7,27 +7,24 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "library/CaseLibrary.h"
 #include "ui/Modal.h"
 
 namespace taldor::ui {
 
 // Someone else saved the row since this window read it: who, when, and what to do with it. The
 // texts keep the context of the calculation window's keeper, where they were first translated.
-ConflictChoice AskSaveConflict(QWidget* parent, const library::CaseRecord& current) {
-    const QString who = current.savedBy.isEmpty()
+ConflictChoice AskSaveConflict(QWidget* parent, const QString& name, const QString& savedBy,
+                               const QDateTime& when) {
+    const QString who = savedBy.isEmpty()
                             ? QCoreApplication::translate("CalculationKeeper", "someone else")
-                            : current.savedBy;
-    const QDateTime when = current.modified.isValid()
-                               ? current.modified
-                               : QDateTime::fromString(current.modifiedText, Qt::ISODateWithMs);
+                            : savedBy;
     QMessageBox box(
         QMessageBox::Warning, QApplication::applicationName(),
         QCoreApplication::translate(
             "CalculationKeeper",
             "The calculation \"%1\" was saved by %2 on %3, after this window opened "
             "it. Saving now would undo that save.")
-            .arg(current.name, who,
+            .arg(name, who,
                  QLocale::c().toString(when.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"))),
         QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("msgConflict"));

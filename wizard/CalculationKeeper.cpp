@@ -237,7 +237,8 @@ bool CalculationKeeper::save(bool asNew) {
     record.version = m_version;
     library::SaveResult saved = library->update(record);
     if (saved.status == library::SaveStatus::Conflict) {
-        switch (ui::AskSaveConflict(m_window, saved.current)) {
+        switch (ui::AskSaveConflict(m_window, saved.current.name, saved.current.savedBy,
+                                    saved.current.modified)) {
             case ui::ConflictChoice::Overwrite:
                 saved = library->overwrite(record);
                 break;
