@@ -103,6 +103,9 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
                     return QLocale::c().toString(modified(), QStringLiteral("yyyy-MM-dd HH:mm"));
                 case SavedBy:
                     return r.savedBy;
+                case Kind:
+                    return r.kind == library::CaseKind::Crossing ? tr("Bridge crossing")
+                                                                 : tr("Calculation");
                 default:
                     return r.depth[slot];
             }
@@ -117,6 +120,8 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
                     return r.modifiedText;
                 case SavedBy:
                     return r.savedBy.toCaseFolded();
+                case Kind:
+                    return static_cast<int>(r.kind);
                 default: {
                     // Depths sort as numbers; "inactive", "null" and empty cells below them all.
                     const ParsedText p = ParseBoxText(r.depth[slot].toStdString());
@@ -132,7 +137,7 @@ QVariant CaseListModel::data(const QModelIndex& index, int role) const {
                 return r.savedBy.isEmpty() ? tr("Saved on %1").arg(when)
                                            : tr("Saved by %1 on %2").arg(r.savedBy, when);
             }
-            if (column >= Depth1) return r.formula[slot];
+            if (column >= Depth1 && column <= Depth4) return r.formula[slot];
             return {};
         case Qt::ForegroundRole:
             if (!damage(index.row()).isEmpty()) return QBrush(QColor(160, 0, 0));
@@ -153,6 +158,8 @@ QVariant CaseListModel::headerData(int section, Qt::Orientation orientation, int
             return tr("Modified");
         case SavedBy:
             return tr("Saved by");
+        case Kind:
+            return tr("Kind");
         default: {
             // The formula's name heads its depths when the rows are all of one model problem.
             const QString& formula = m_depthCaptions[static_cast<std::size_t>(section - Depth1)];
@@ -207,9 +214,15 @@ void CaseFilterModel::setSavedBy(const QString& who) {
     invalidateFilter();
 }
 
+void CaseFilterModel::setKind(std::optional<library::CaseKind> kind) {
+    m_kind = kind;
+    invalidateFilter();
+}
+
 bool CaseFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     const auto* model = static_cast<const CaseListModel*>(sourceModel());
     const library::CaseRecord& r = model->record(sourceRow);
+    if (m_kind && r.kind != *m_kind) return false;
     if (!m_everyRow && !m_problems.isEmpty() &&
         !m_problems.contains(library::ProblemAbbreviation(r.code)))
         return false;

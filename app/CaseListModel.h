@@ -1,7 +1,7 @@
 #pragma once
-// The rows of the Open dialog's grid: the calculations of the library, one row each, with the
-// name editable in place, and the filter in front of it (model problem, a text searched in the
-// names and observations, who saved).
+// The rows of the Open dialog's grid: the calculations and bridge crossings of the library, one
+// row each, with the name editable in place, and the filter in front of it (kind, model problem,
+// a text searched in the names and observations, who saved).
 
 #include <QAbstractTableModel>
 #include <QSet>
@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "library/CaseLibrary.h"
@@ -31,6 +32,7 @@ public:
         Depth3,
         Depth4,
         SavedBy,
+        Kind,  // calculation or bridge crossing; the grid shows it beside Name
         ColumnCount
     };
     // The role the grid sorts by: texts without case, times, depths as numbers.
@@ -91,6 +93,8 @@ public:
     void setSearch(const QString& text, const QSet<qint64>& byObservations);
     // Rows saved by `who`; empty shows everyone's.
     void setSavedBy(const QString& who);
+    // Rows of one kind; nothing shows both kinds.
+    void setKind(std::optional<library::CaseKind> kind);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -101,6 +105,7 @@ private:
     QString m_text;
     QSet<qint64> m_byObservations;
     QString m_savedBy;
+    std::optional<library::CaseKind> m_kind;
 };
 
 }  // namespace taldor::app

@@ -59,11 +59,14 @@ TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
     DBGrid1->verticalHeader()->setDefaultSectionSize(20);
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
     DBGrid1->setWordWrap(false);
-    const int widths[] = {210, 105, 120, kDepthWidth, kDepthWidth, kDepthWidth, kDepthWidth, 100};
+    const int widths[] = {210,         105,         120, kDepthWidth, kDepthWidth,
+                          kDepthWidth, kDepthWidth, 100, 110};
     for (int c = 0; c < CaseListModel::ColumnCount; ++c) DBGrid1->setColumnWidth(c, widths[c]);
     DBGrid1->horizontalHeader()->moveSection(
         DBGrid1->horizontalHeader()->visualIndex(CaseListModel::SavedBy),
         CaseListModel::Modified + 1);
+    DBGrid1->horizontalHeader()->moveSection(
+        DBGrid1->horizontalHeader()->visualIndex(CaseListModel::Kind), CaseListModel::Name + 1);
     DBGrid1->installEventFilter(this);
     connect(DBGrid1, &QTableView::activated, this, &TfrmAbrir::btnAbrirClick);
 
@@ -110,8 +113,24 @@ TfrmAbrir::TfrmAbrir(taldor::library::CaseLibrary* library, QWidget* parent)
     cbxGuardadoPor->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_savedByLabel = new QLabel(this);
     m_savedByLabel->setBuddy(cbxGuardadoPor);
+    cbxTipo = new QComboBox(this);
+    cbxTipo->setObjectName(QStringLiteral("cbxTipo"));
+    cbxTipo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The data of each choice: the kind shown, or -1 for both.
+    cbxTipo->addItem(QString(), -1);
+    cbxTipo->addItem(QString(), static_cast<int>(taldor::library::CaseKind::Calculation));
+    cbxTipo->addItem(QString(), static_cast<int>(taldor::library::CaseKind::Crossing));
+    connect(cbxTipo, &QComboBox::currentIndexChanged, this, [this] {
+        const int kind = cbxTipo->currentData().toInt();
+        m_filter->setKind(kind < 0 ? std::nullopt
+                                   : std::optional(static_cast<taldor::library::CaseKind>(kind)));
+    });
+    m_kindLabel = new QLabel(this);
+    m_kindLabel->setBuddy(cbxTipo);
     auto* top = new QHBoxLayout;
     top->addWidget(edtBuscar, 1);
+    top->addWidget(m_kindLabel);
+    top->addWidget(cbxTipo);
     top->addWidget(m_savedByLabel);
     top->addWidget(cbxGuardadoPor);
 
@@ -198,6 +217,10 @@ void TfrmAbrir::retranslateUi() {
     edtBuscar->setPlaceholderText(tr("Search the names and observations"));
     m_savedByLabel->setText(tr("Saved by:"));
     if (cbxGuardadoPor->count() > 0) cbxGuardadoPor->setItemText(0, tr("Everyone"));
+    m_kindLabel->setText(tr("Kind:"));
+    cbxTipo->setItemText(0, tr("All kinds"));
+    cbxTipo->setItemText(1, tr("Calculations"));
+    cbxTipo->setItemText(2, tr("Bridge crossings"));
     showStatus();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The open-problem dialog: the library's calculations in a grid, sortable by column, filtered
-// by model problem, by a text in their names or observations and by who saved them, to open,
-// rename in place or delete. It lists the library again when another program or person has
-// changed it: as soon as a team library tells, or when the dialog is activated.
+// The open-problem dialog: the library's calculations and bridge crossings in a grid, sortable
+// by column, filtered by kind, by model problem, by a text in their names or observations and by
+// who saved them, to open, rename in place or delete. It lists the library again when another
+// program or person has changed it: as soon as a team library tells, or when the dialog is
+// activated.
 
 #include <QDialog>
 #include <QList>
@@ -74,6 +75,8 @@ private:
     QCheckBox* cbTodos = nullptr;
     QLineEdit* edtBuscar = nullptr;
     QComboBox* cbxGuardadoPor = nullptr;
+    QComboBox* cbxTipo = nullptr;
+    QLabel* m_kindLabel = nullptr;
     QString m_stamp;
     QLabel* m_savedByLabel = nullptr;
     std::vector<taldor::library::CaseRecord> m_chosen;

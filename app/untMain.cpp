@@ -340,7 +340,12 @@ void TMainForm::FileOpen1Execute() {
         if (taldor::ui::ExecDialog(&dialog) != QDialog::Accepted) return;
         chosen = dialog.chosen();
     }
-    for (const taldor::library::CaseRecord& record : chosen) openRecord(record);
+    for (const taldor::library::CaseRecord& record : chosen) {
+        if (record.kind == taldor::library::CaseKind::Crossing)
+            openCrossingRecord(record);
+        else
+            openRecord(record);
+    }
 }
 
 void TMainForm::openLibrary(const QString& path) {
@@ -378,6 +383,26 @@ TfrmProbTipo* TMainForm::openRecord(const taldor::library::CaseRecord& record) {
     auto* window = new TfrmProbTipo(this);
     addChild(window, kCalculationFlags);
     window->loadRecord(record);
+    return window;
+}
+
+CrossingWindow* TMainForm::openCrossingRecord(const taldor::library::CaseRecord& record) {
+    // One window per saved crossing, as for calculations.
+    if (record.id != 0) {
+        for (QMdiSubWindow* sub : OpenSubWindows(m_workspace)) {
+            auto* open = qobject_cast<CrossingWindow*>(sub->widget());
+            if (!open || open->libraryId() != record.id) continue;
+            if (sub->isMinimized()) sub->showNormal();
+            m_workspace->setActiveSubWindow(sub);
+            return open;
+        }
+    }
+    auto* window = new CrossingWindow(this, this);
+    if (!window->loadRecord(record)) {
+        delete window;
+        return nullptr;
+    }
+    addChild(window, kCalculationFlags);
     return window;
 }
 

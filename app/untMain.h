@@ -15,6 +15,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+class CrossingWindow;
 class TfrmProbTipo;
 
 namespace taldor::library {
@@ -48,6 +49,8 @@ public:
     // A new calculation window showing a saved calculation; when a window already shows it,
     // that window, brought forward.
     TfrmProbTipo* openRecord(const taldor::library::CaseRecord& record);
+    // The same for a saved bridge crossing: one window per crossing.
+    CrossingWindow* openCrossingRecord(const taldor::library::CaseRecord& record);
 
     // Handlers of the frame's actions and menu items.
     void mmiFileNewClick();

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,10 +22,13 @@
 
 #include "bridge/CrossingDrawingView.h"
 #include "bridge/CrossingReport.h"
+#include "casefile/CaseFile.h"
 #include "casefile/CrossingFile.h"
+#include "library/CaseLibrary.h"
 #include "output/ChartImage.h"
 #include "reference/PickerDialog.h"
 #include "ui/Modal.h"
+#include "ui/SaveConflict.h"
 #include "ui/SaveFile.h"
 
 namespace {
@@ -133,8 +137,16 @@ CrossingWindow::CrossingWindow(taldor::ui::FrameServices* frame, QWidget* parent
     importButton->setObjectName(QStringLiteral("btnImport"));
     importButton->setEnabled(m_frame != nullptr);
     connect(importButton, &QPushButton::clicked, this, &CrossingWindow::btnImportClick);
+    auto* saveButton = new QPushButton(tr("Save"), this);
+    saveButton->setObjectName(QStringLiteral("btnSave"));
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(false); });
+    auto* saveAsButton = new QPushButton(tr("Save as…"), this);
+    saveAsButton->setObjectName(QStringLiteral("btnSaveAs"));
+    connect(saveAsButton, &QPushButton::clicked, this, [this] { save(true); });
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(saveAsButton);
     buttons->addWidget(importButton);
     buttons->addWidget(exportButton);
     buttons->addStretch();
@@ -483,6 +495,7 @@ bool CrossingWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // Any change of an input hides the results, which no longer answer the inputs shown.
 void CrossingWindow::inputChanged() {
+    updateTitle();
     m_result.reset();
     m_tables.clear();
     m_tabs->setTabVisible(m_tabs->indexOf(m_resultsTab), false);
@@ -603,9 +616,138 @@ void CrossingWindow::btnReportClick() {
 
 void CrossingWindow::loadCrossing(const taldor::crossing::BridgeCrossing& crossing) {
     setForm(taldor::crossing::FormOfCrossing(crossing));
-    if (!crossing.name.empty()) {
-        setWindowTitle(tr("Bridge crossing - %1").arg(Q(crossing.name)));
+    updateTitle();
+}
+
+void CrossingWindow::updateTitle() {
+    const std::string name = m_form.crossing.empty() ? std::string() : m_form.crossing.front();
+    setWindowTitle(name.empty() ? tr("Bridge crossing") : tr("Bridge crossing - %1").arg(Q(name)));
+}
+
+bool CrossingWindow::loadRecord(const taldor::library::CaseRecord& record) {
+    taldor::casefile::Json json;
+    taldor::crossing::BridgeCrossing crossing;
+    std::string problem;
+    if (const auto error = taldor::casefile::ParseJsonText(record.caseJson.toStdString(), json)) {
+        problem = *error;
+    } else if (const auto refused = taldor::casefile::ReadCrossing(json, crossing)) {
+        problem = refused->message;
     }
+    if (!problem.empty()) {
+        taldor::ui::Information(
+            this,
+            tr("The bridge crossing \"%1\" cannot be opened: %2").arg(record.name, Q(problem)));
+        return false;
+    }
+    // The row's name is the crossing's, whatever its case says.
+    crossing.name = record.name.toStdString();
+    loadCrossing(crossing);
+    m_libraryId = record.id;
+    m_version = record.version;
+    m_observations = record.observations;
+    return true;
+}
+
+std::optional<taldor::crossing::BridgeCrossing> CrossingWindow::crossingToKeep() {
+    // As for a file: a text that is not a number or not a choice cannot be kept; values still
+    // missing are left out, to be given later.
+    const taldor::crossing::FormReading reading = taldor::crossing::ReadForm(m_form);
+    if (!reading.refusals.empty()) {
+        const taldor::crossing::Refusal& first = reading.refusals.front();
+        if (first.code == "not_a_number" || first.code == "unknown_choice") {
+            if (const auto cell = taldor::crossing::CellOfRefusal(m_form, first)) focusCell(*cell);
+            taldor::ui::Information(this, Q(first.message));
+            return std::nullopt;
+        }
+    }
+    return reading.crossing;
+}
+
+namespace {
+
+taldor::library::CaseRecord RecordOfCrossing(const taldor::crossing::BridgeCrossing& crossing,
+                                             const QString& observations) {
+    taldor::library::CaseRecord record;
+    record.kind = taldor::library::CaseKind::Crossing;
+    record.name = Q(crossing.name);
+    record.caseJson = QString::fromStdString(taldor::casefile::CrossingJson(crossing).dump());
+    record.observations = observations;
+    return record;
+}
+
+}  // namespace
+
+void CrossingWindow::tellSaveFailure(const taldor::library::CaseLibrary& library,
+                                     const QString& error) {
+    taldor::ui::Information(this, tr("The bridge crossing could not be saved in the library %1: "
+                                     "%2. The library keeps its earlier content; this window "
+                                     "keeps the crossing, not saved.")
+                                      .arg(library.displayName(), error));
+}
+
+// A new row under a name asked for, proposing the crossing's own; the name becomes the
+// crossing's.
+bool CrossingWindow::saveNew(taldor::library::CaseLibrary& library,
+                             const taldor::crossing::BridgeCrossing& crossing) {
+    QInputDialog prompt(this);
+    prompt.setObjectName(QStringLiteral("dlgNombre"));
+    prompt.setWindowTitle(tr("Save bridge crossing"));
+    prompt.setLabelText(tr("Name of the bridge crossing:"));
+    prompt.setTextValue(Q(crossing.name));
+    if (taldor::ui::ExecDialog(&prompt) != QDialog::Accepted) return false;
+    const QString name = prompt.textValue().trimmed();
+    if (name.isEmpty()) return false;
+    taldor::crossing::BridgeCrossing named = crossing;
+    named.name = name.toStdString();
+    taldor::library::CaseRecord record = RecordOfCrossing(named, m_observations);
+    QString error;
+    if (!library.insert(record, &error)) {
+        tellSaveFailure(library, error);
+        return false;
+    }
+    m_libraryId = record.id;
+    m_version = record.version;
+    if (!m_fields.empty()) m_fields.front()->setText(name);
+    updateTitle();
+    return true;
+}
+
+bool CrossingWindow::save(bool asNew) {
+    taldor::library::CaseLibrary* library = m_frame ? m_frame->caseLibrary() : nullptr;
+    if (!library || !library->writable()) {
+        taldor::ui::Information(
+            this, library ? tr("The bridge crossing cannot be saved: %1 Export it to a file "
+                               "instead.")
+                                .arg(library->problem())
+                          : tr("No library is in use: the bridge crossing cannot be saved. "
+                               "Export it to a file instead."));
+        return false;
+    }
+    const auto crossing = crossingToKeep();
+    if (!crossing) return false;
+    if (asNew || m_libraryId == 0) return saveNew(*library, *crossing);
+    taldor::library::CaseRecord record = RecordOfCrossing(*crossing, m_observations);
+    record.id = m_libraryId;
+    record.version = m_version;
+    taldor::library::SaveResult saved = library->update(record);
+    if (saved.status == taldor::library::SaveStatus::Conflict) {
+        switch (taldor::ui::AskSaveConflict(this, saved.current.name, saved.current.savedBy,
+                                            saved.current.modified)) {
+            case taldor::ui::ConflictChoice::Overwrite:
+                saved = library->overwrite(record);
+                break;
+            case taldor::ui::ConflictChoice::SaveAsNew:
+                return saveNew(*library, *crossing);
+            case taldor::ui::ConflictChoice::Cancel:
+                return false;
+        }
+    }
+    if (!saved.saved()) {
+        tellSaveFailure(*library, saved.error);
+        return false;
+    }
+    m_version = record.version;
+    return true;
 }
 
 void CrossingWindow::btnExportClick() {

@@ -24,6 +24,10 @@ namespace taldor::bridge {
 class CrossingDrawingView;
 }  // namespace taldor::bridge
 
+namespace taldor::library {
+struct CaseRecord;
+}
+
 class CrossingWindow : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +52,18 @@ public:
     bool exportTo(const QString& path);
     // "Import…": asks for a case or crossing file and opens it through the frame.
     void btnImportClick();
+
+    // A crossing saved in the library, shown as if typed; the window then saves back into its
+    // row. False (with a message) when the row's case is not a crossing this program reads.
+    bool loadRecord(const taldor::library::CaseRecord& record);
+    // The library row (0 before the first save) and its version as read or last saved.
+    qint64 libraryId() const { return m_libraryId; }
+    qint64 libraryVersion() const { return m_version; }
+    // "Save": into the crossing's own row, or (`asNew`, "Save as…", or never saved) into a new
+    // row under a name asked for. A row that someone else saved since this window read it is
+    // never saved over silently: the user chooses to overwrite it, to save a new row or to
+    // cancel. Returns whether the library now holds the crossing as shown.
+    bool save(bool asNew);
 
     // "Report…" on the Results tab: the print preview of the crossing's report.
     void btnReportClick();
@@ -83,6 +99,13 @@ private:
     void showEventResults(int event);
     void saveDrawing();
     void focusCell(const taldor::crossing::FormCell& cell);
+    // The crossing as the library keeps it, or nothing after a refusal (said, its cell focused).
+    std::optional<taldor::crossing::BridgeCrossing> crossingToKeep();
+    bool saveNew(taldor::library::CaseLibrary& library,
+                 const taldor::crossing::BridgeCrossing& crossing);
+    void tellSaveFailure(const taldor::library::CaseLibrary& library, const QString& error);
+    // The window's caption names the crossing.
+    void updateTitle();
 
     taldor::ui::FrameServices* m_frame = nullptr;
     taldor::crossing::CrossingForm m_form;
@@ -90,6 +113,9 @@ private:
     std::optional<taldor::crossing::CrossingResult> m_result;
     std::vector<taldor::crossing::EventTable> m_tables;
     bool m_filling = false;
+    qint64 m_libraryId = 0;
+    qint64 m_version = 0;
+    QString m_observations;
 
     QTabWidget* m_tabs = nullptr;
     std::vector<QLineEdit*> m_fields;

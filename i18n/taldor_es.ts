@@ -583,6 +583,10 @@ Export it to a case file instead?</source>
         <source>someone else</source>
         <translation>otra persona</translation>
     </message>
+    <message>
+        <source>the crossing is not valid JSON</source>
+        <translation>el cruce no es un JSON válido</translation>
+    </message>
 </context>
 <context>
     <name>ChartImage</name>
@@ -1564,6 +1568,38 @@ Export it to a case file instead?</source>
         <source>Choose the row whose value the table gives.</source>
         <translation>Elija la fila cuyo valor da la tabla.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
+        <source>The bridge crossing &quot;%1&quot; cannot be opened: %2</source>
+        <translation>El cruce de puente &quot;%1&quot; no se puede abrir: %2</translation>
+    </message>
+    <message>
+        <source>The bridge crossing could not be saved in the library %1: %2. The library keeps its earlier content; this window keeps the crossing, not saved.</source>
+        <translation>El cruce de puente no se pudo guardar en la biblioteca %1: %2. La biblioteca conserva su contenido anterior; esta ventana conserva el cruce, sin guardar.</translation>
+    </message>
+    <message>
+        <source>Save bridge crossing</source>
+        <translation>Guardar cruce de puente</translation>
+    </message>
+    <message>
+        <source>Name of the bridge crossing:</source>
+        <translation>Nombre del cruce de puente:</translation>
+    </message>
+    <message>
+        <source>The bridge crossing cannot be saved: %1 Export it to a file instead.</source>
+        <translation>El cruce de puente no se puede guardar: %1 Expórtelo a un archivo en su lugar.</translation>
+    </message>
+    <message>
+        <source>No library is in use: the bridge crossing cannot be saved. Export it to a file instead.</source>
+        <translation>No hay ninguna biblioteca en uso: el cruce de puente no se puede guardar. Expórtelo a un archivo en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>Fault</name>
@@ -1858,6 +1894,10 @@ Export it to a case file instead?</source>
     <message>
         <source> %1 of them cannot be opened as they are (their cases are damaged); they were copied unchanged.</source>
         <translation> %1 de ellos no se pueden abrir tal como están (sus casos están dañados); se copiaron sin cambios.</translation>
+    </message>
+    <message>
+        <source> %1 of them are bridge crossings, kept as such.</source>
+        <translation> %1 de ellos son cruces de puente, guardados como tales.</translation>
     </message>
 </context>
 <context>
@@ -3228,6 +3268,22 @@ Export it to a case file instead?</source>
         <source>Everyone</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message>
+        <source>Bridge crossings</source>
+        <translation>Cruces de puente</translation>
+    </message>
 </context>
 <context>
     <name>TfrmIntro</name>
@@ -3700,6 +3756,18 @@ estudio de cada caso, en el orden de entrada.
     <message>
         <source>%1 [m]</source>
         <translation>%1 [m]</translation>
+    </message>
+    <message>
+        <source>Bridge crossing</source>
+        <translation>Cruce de puente</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include <map>
 
 #include "casefile/CaseFile.h"
+#include "casefile/CrossingFile.h"
 
 namespace taldor::library {
 
@@ -61,19 +62,31 @@ const std::vector<std::vector<const char*>>& Migrations() {
          "ALTER TABLE calculation ADD COLUMN saved_by VARCHAR(200) NOT NULL DEFAULT ''",
          "CREATE TABLE library_schema (version INTEGER NOT NULL)",
          "INSERT INTO library_schema (version) VALUES (2)"},
+        // 2 -> 3: the kind of each row, calculation or crossing; the rows kept are calculations.
+        {"ALTER TABLE calculation ADD COLUMN kind VARCHAR(20) NOT NULL DEFAULT 'calculation'"},
     };
     return steps;
 }
 
-// What the list shows; a row's case and observations are read only when it is loaded. A
-// library of schema 1 (read-only, in a folder that cannot be written) has no version or author.
+// What the list shows; a row's case and observations are read only when it is loaded. An older
+// library read as it is (read-only, in a folder that cannot be written) lacks columns: one of
+// schema 1 has no version or author, one of schema 1 or 2 holds calculations only.
 const char* const kColumns =
     "id, name, code, created, modified, version, saved_by, formula1, depth1, formula2, depth2,"
-    " formula3, depth3, formula4, depth4";
+    " formula3, depth3, formula4, depth4, kind";
 const char* const kColumnsOfSchema1 =
     "id, name, code, created, modified, 1, '', formula1, depth1, formula2, depth2,"
-    " formula3, depth3, formula4, depth4";
-constexpr int kCaseColumn = 15;
+    " formula3, depth3, formula4, depth4, 'calculation'";
+const char* const kColumnsOfSchema2 =
+    "id, name, code, created, modified, version, saved_by, formula1, depth1, formula2, depth2,"
+    " formula3, depth3, formula4, depth4, 'calculation'";
+constexpr int kKindColumn = 15;
+constexpr int kCaseColumn = 16;
+
+// The kind as the column holds it.
+const char* KindText(CaseKind kind) {
+    return kind == CaseKind::Crossing ? "crossing" : "calculation";
+}
 
 QString TimeText(const QDateTime& t) {
     return t.toUTC().toString(Qt::ISODateWithMs);
@@ -101,6 +114,9 @@ CaseRecord RecordOf(const QSqlQuery& q) {
         r.formula[static_cast<std::size_t>(k)] = q.value(7 + 2 * k).toString();
         r.depth[static_cast<std::size_t>(k)] = q.value(8 + 2 * k).toString();
     }
+    r.kind = q.value(kKindColumn).toString() == QLatin1String(KindText(CaseKind::Crossing))
+                 ? CaseKind::Crossing
+                 : CaseKind::Calculation;
     return r;
 }
 
@@ -111,7 +127,7 @@ CaseRecord WholeRecordOf(const QSqlQuery& q) {
     r.modified = TimeOf(r.modifiedText);
     r.caseJson = q.value(kCaseColumn).toString();
     r.observations = q.value(kCaseColumn + 1).toString();
-    r.damaged = CaseLibrary::caseProblem(r.caseJson);
+    r.damaged = CaseLibrary::caseProblem(r.caseJson, r.kind);
     return r;
 }
 
@@ -421,6 +437,7 @@ bool CaseLibrary::openChecked(bool immutable) {
     }
     m_schema = version;
     if (version == 1) m_columns = QString::fromLatin1(kColumnsOfSchema1);
+    if (version == 2) m_columns = QString::fromLatin1(kColumnsOfSchema2);
     if (version > kSchemaVersion) {
         m_readOnly = true;
         m_problem =
@@ -698,7 +715,16 @@ bool CaseLibrary::createOrMigrate(int from) {
     return false;
 }
 
-QString CaseLibrary::caseProblem(const QString& caseJson) {
+QString CaseLibrary::caseProblem(const QString& caseJson, CaseKind kind) {
+    if (kind == CaseKind::Crossing) {
+        const casefile::Json json =
+            casefile::Json::parse(caseJson.toStdString(), nullptr, /*allow_exceptions=*/false);
+        if (json.is_discarded())
+            return Tr(QT_TRANSLATE_NOOP("CaseLibrary", "the crossing is not valid JSON"));
+        crossing::BridgeCrossing c;
+        const auto problem = casefile::ReadCrossing(json, c);
+        return problem ? QString::fromStdString(problem->message) : QString();
+    }
     casefile::CaseInput c;
     const auto problem = casefile::ReadCaseText(caseJson.toStdString(), c);
     return problem ? QString::fromStdString(*problem) : QString();
@@ -987,11 +1013,17 @@ void BindCalculation(QSqlQuery& q, const CaseRecord& r) {
     BindSlots(q, r);
 }
 
+// A new row's own columns: what a save writes, and its kind, which later saves keep.
+void BindNew(QSqlQuery& q, const CaseRecord& r) {
+    BindCalculation(q, r);
+    q.bindValue(QStringLiteral(":kind"), QString::fromLatin1(KindText(r.kind)));
+}
+
 const char* const kInsert =
     "INSERT INTO calculation (name, code, created, modified, version, saved_by, case_json,"
-    " observations, formula1, depth1, formula2, depth2, formula3, depth3, formula4, depth4)"
+    " observations, formula1, depth1, formula2, depth2, formula3, depth3, formula4, depth4, kind)"
     " VALUES (:name, :code, :created, :modified, 1, :saved_by, :case_json, :observations,"
-    " :formula1, :depth1, :formula2, :depth2, :formula3, :depth3, :formula4, :depth4)";
+    " :formula1, :depth1, :formula2, :depth2, :formula3, :depth3, :formula4, :depth4, :kind)";
 
 }  // namespace
 
@@ -1000,7 +1032,7 @@ bool CaseLibrary::insert(CaseRecord& record, QString* error) {
     qint64 id = 0;
     const bool ok = write(error, [&](QSqlQuery& q, QString& why) {
         q.prepare(QString::fromLatin1(kInsert) + QLatin1String(" RETURNING id"));
-        BindCalculation(q, record);
+        BindNew(q, record);
         q.bindValue(QStringLiteral(":created"), TimeText(now));
         q.bindValue(QStringLiteral(":modified"), TimeText(now));
         q.bindValue(QStringLiteral(":saved_by"), m_user);
@@ -1028,7 +1060,7 @@ bool CaseLibrary::insertCopies(const std::vector<CaseRecord>& records, QString* 
     return write(error, [&](QSqlQuery& q, QString& why) {
         q.prepare(QString::fromLatin1(kInsert));
         for (const CaseRecord& r : records) {
-            BindCalculation(q, r);
+            BindNew(q, r);
             q.bindValue(QStringLiteral(":created"),
                         r.createdText.isEmpty() ? TimeText(r.created) : r.createdText);
             q.bindValue(QStringLiteral(":modified"),

@@ -31,9 +31,14 @@ class QSocketNotifier;
 
 namespace taldor::library {
 
-// One saved calculation.
+// What a row holds: a calculation of one structure, or a bridge crossing (its piers, abutments
+// and flood events); each kind opens in its own window.
+enum class CaseKind { Calculation, Crossing };
+
+// One saved calculation or crossing.
 struct CaseRecord {
     qint64 id = 0;  // 0 until it is first saved
+    CaseKind kind = CaseKind::Calculation;
     QString name;
     int code = 0;        // Results-level problem code; 0 when the case never reached its obstacle
     QDateTime created;   // UTC; not set by list()
@@ -47,8 +52,10 @@ struct CaseRecord {
     // Who saved the row last: the database user on a server, the system user for a file; empty
     // for rows saved before the library recorded it.
     QString savedBy;
-    QString caseJson;      // the case as its file holds it (casefile::CaseFileJson); not listed
-    QString observations;  // not listed
+    // The case as its file holds it (casefile::CaseFileJson, or casefile::CrossingJson for a
+    // crossing); not listed.
+    QString caseJson;
+    QString observations;            // not listed
     std::array<QString, 4> formula;  // caption of each formula slot
     std::array<QString, 4> depth;    // each formula's depth as the Results page shows it
     // Set by load(): why the row cannot be opened (malformed JSON, an unknown box, a case format
@@ -85,7 +92,7 @@ public:
 
     // The schema version this program writes: kept in the library's table library_schema (and,
     // in a file, in SQLite's user_version too, which programs before that table read).
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // True when `location` names a server library (a postgresql:// or postgres:// URI) rather
     // than a file.
@@ -163,8 +170,8 @@ public:
     // with a new id and version 1: copying calculations from another library. All or none.
     bool insertCopies(const std::vector<CaseRecord>& records, QString* error = nullptr);
 
-    // Why a case JSON cannot be opened, or empty.
-    static QString caseProblem(const QString& caseJson);
+    // Why a case JSON of the kind cannot be opened, or empty.
+    static QString caseProblem(const QString& caseJson, CaseKind kind = CaseKind::Calculation);
 
     // For tests: the connection's name in QSqlDatabase.
     const QString& connectionName() const { return m_connection; }

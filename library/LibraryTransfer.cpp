@@ -47,7 +47,10 @@ std::optional<CopyCount> CopyCalculations(const CaseLibrary& from, CaseLibrary& 
     }
     CopyCount count;
     count.read = static_cast<int>(rows->size());
-    for (const CaseRecord& r : *rows) count.damaged += r.damaged.isEmpty() ? 0 : 1;
+    for (const CaseRecord& r : *rows) {
+        count.damaged += r.damaged.isEmpty() ? 0 : 1;
+        count.crossings += r.kind == CaseKind::Crossing ? 1 : 0;
+    }
     if (!to.insertCopies(*rows, &why)) {
         SetError(error, Tr(QT_TRANSLATE_NOOP("LibraryTransfer", "nothing was copied into %1: %2"))
                             .arg(to.displayName(), why));
@@ -84,6 +87,10 @@ TransferReport CopyLibrary(const QString& source, const QString& target, const Q
             .arg(count->copied)
             .arg(count->read)
             .arg(from.displayName(), to.displayName());
+    if (count->crossings > 0)
+        report.text += Tr(QT_TRANSLATE_NOOP("LibraryTransfer",
+                                            " %1 of them are bridge crossings, kept as such."))
+                           .arg(count->crossings);
     if (count->damaged > 0)
         report.text += Tr(QT_TRANSLATE_NOOP(
                               "LibraryTransfer",

@@ -1,8 +1,8 @@
 #pragma once
-// Moving calculations between libraries: a whole file library into a team library on a server,
-// a selection of a team library into a file. Rows are copied as they are (names, times, who
-// saved them, cases, even those that cannot be opened), each with a new number in the target, in
-// one transaction: all of them or none, never some silently left out.
+// Moving calculations and crossings between libraries: a whole file library into a team library on
+// a server, a selection of a team library into a file. Rows are copied as they are (names, times,
+// who saved them, cases, even those that cannot be opened), each with a new number in the target,
+// in one transaction: all of them or none, never some silently left out.
 
 #include <QList>
 #include <QString>
@@ -13,9 +13,10 @@
 namespace taldor::library {
 
 struct CopyCount {
-    int read = 0;     // rows read from the source
-    int copied = 0;   // rows written into the target: all that were read
-    int damaged = 0;  // of those, rows whose case cannot be opened as it is (copied all the same)
+    int read = 0;       // rows read from the source
+    int copied = 0;     // rows written into the target: all that were read
+    int damaged = 0;    // of those, rows whose case cannot be opened as it is (copied all the same)
+    int crossings = 0;  // of those, bridge crossings (the others are calculations)
 };
 
 // Copies the rows `ids` of `from` (all of them when `ids` is empty) into `to`. Nothing when

@@ -19,6 +19,7 @@
 #include "library/WindowCase.h"
 #include "ui/FrameServices.h"
 #include "ui/Modal.h"
+#include "ui/SaveConflict.h"
 #include "wizard/StudyHost.h"
 #include "wizard/WizardPages.h"
 #include "wizard/WizardWidgetView.h"
@@ -226,45 +227,6 @@ bool CalculationKeeper::saveNew(library::CaseLibrary& library) {
     return true;
 }
 
-// Someone else saved the row since this window read it: who, when, and what to do with it.
-CalculationKeeper::ConflictChoice CalculationKeeper::askConflict(
-    const library::CaseRecord& current) {
-    const QString who = current.savedBy.isEmpty()
-                            ? QCoreApplication::translate("CalculationKeeper", "someone else")
-                            : current.savedBy;
-    const QDateTime when = current.modified.isValid()
-                               ? current.modified
-                               : QDateTime::fromString(current.modifiedText, Qt::ISODateWithMs);
-    QMessageBox box(
-        QMessageBox::Warning, QApplication::applicationName(),
-        QCoreApplication::translate(
-            "CalculationKeeper",
-            "The calculation \"%1\" was saved by %2 on %3, after this window opened "
-            "it. Saving now would undo that save.")
-            .arg(current.name, who,
-                 QLocale::c().toString(when.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"))),
-        QMessageBox::NoButton, m_window);
-    box.setObjectName(QStringLiteral("msgConflict"));
-    box.setInformativeText(QCoreApplication::translate(
-        "CalculationKeeper",
-        "Overwrite it with this window's calculation, save this window's calculation as a new "
-        "one, or cancel and keep both as they are?"));
-    QPushButton* overwrite = box.addButton(
-        QCoreApplication::translate("CalculationKeeper", "&Overwrite"), QMessageBox::AcceptRole);
-    overwrite->setObjectName(QStringLiteral("btnSobrescribir"));
-    QPushButton* asNew = box.addButton(
-        QCoreApplication::translate("CalculationKeeper", "Save as &new"), QMessageBox::AcceptRole);
-    asNew->setObjectName(QStringLiteral("btnGuardarNuevo"));
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    cancel->setObjectName(QStringLiteral("btnCancelar"));
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    ui::ExecDialog(&box);
-    if (box.clickedButton() == overwrite) return ConflictChoice::Overwrite;
-    if (box.clickedButton() == asNew) return ConflictChoice::SaveAsNew;
-    return ConflictChoice::Cancel;
-}
-
 bool CalculationKeeper::save(bool asNew) {
     library::CaseLibrary* library = m_frame ? m_frame->caseLibrary() : nullptr;
     if (!library || !library->writable()) return refuseSave(library);
@@ -275,13 +237,14 @@ bool CalculationKeeper::save(bool asNew) {
     record.version = m_version;
     library::SaveResult saved = library->update(record);
     if (saved.status == library::SaveStatus::Conflict) {
-        switch (askConflict(saved.current)) {
-            case ConflictChoice::Overwrite:
+        switch (ui::AskSaveConflict(m_window, saved.current.name, saved.current.savedBy,
+                                    saved.current.modified)) {
+            case ui::ConflictChoice::Overwrite:
                 saved = library->overwrite(record);
                 break;
-            case ConflictChoice::SaveAsNew:
+            case ui::ConflictChoice::SaveAsNew:
                 return saveNew(*library);
-            case ConflictChoice::Cancel:
+            case ui::ConflictChoice::Cancel:
                 return false;
         }
     }

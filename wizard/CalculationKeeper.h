@@ -93,8 +93,6 @@ private:
     bool saveNew(library::CaseLibrary& library);
     bool refuseSave(library::CaseLibrary* library);
     void tellFailure(const library::CaseLibrary& library, const QString& error);
-    enum class ConflictChoice { Overwrite, SaveAsNew, Cancel };
-    ConflictChoice askConflict(const library::CaseRecord& current);
 
     QWidget* m_window;
     ui::FrameServices* m_frame;

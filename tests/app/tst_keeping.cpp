@@ -3,11 +3,14 @@
 // clicks, a save that fails, export read by taldor-calc, import, and a library that cannot be
 // used.
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,13 +24,18 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/CaseListModel.h"
 #include "app/untAbrir.h"
 #include "app/untMain.h"
+#include "bridge/CrossingWindow.h"
+#include "casefile/CrossingFile.h"
+#include "compute/crossing/CrossingForm.h"
 #include "library/CaseLibrary.h"
 #include "output/ScourChart.h"
 #include "tests/library/LibraryBackends.h"
@@ -52,6 +60,29 @@ struct Screen {
     QList<QList<QPointF>> curves;
     QStringList titles;
 };
+
+// A crossing window's inputs, as the crossing they read as (its file's JSON).
+QString CrossingShown(const CrossingWindow* w) {
+    return QString::fromStdString(
+        taldor::casefile::CrossingJson(taldor::crossing::ReadForm(w->form()).crossing).dump());
+}
+
+// What a crossing window's Results tab shows, event by event: the contraction lines, every cell
+// of the table, and the governing events.
+QStringList CrossingResultsShown(const CrossingWindow* w) {
+    QStringList out;
+    auto* events = w->findChild<QComboBox*>(QStringLiteral("cmbResultsEvent"));
+    auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblResults"));
+    for (int e = 0; e < events->count(); ++e) {
+        events->setCurrentIndex(e);
+        out << events->currentText()
+            << w->findChild<QLabel*>(QStringLiteral("lblContraction"))->text();
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c) out << table->item(r, c)->text();
+    }
+    out << w->findChild<QLabel*>(QStringLiteral("lblGoverning"))->text();
+    return out;
+}
 
 }  // namespace
 
@@ -139,6 +170,100 @@ private Q_SLOTS:
         QVERIFY(!m_asked.contains("QInputDialog"));
         QCOMPARE(m_frame->caseLibrary()->list()->size(), std::size_t(1));
         QVERIFY(m_frame->caseLibrary()->load(1)->caseJson.contains("\"edtFlujCaud\":\"2500\""));
+    }
+
+    // A bridge crossing (the program's example), calculated in its window and saved under a
+    // name, is listed in the Open dialog as a bridge crossing beside a calculation, found by the
+    // kind filter and opened again with the same inputs and, calculated, the same results; saved
+    // again into its own row, over another's save only when the user says so; opened once more,
+    // its window comes forward.
+    void crossingSavedListedAndReopened() {
+        taldor::library::CaseLibrary& library = *m_frame->caseLibrary();
+        taldor::library::CaseRecord calc;
+        calc.name = QStringLiteral("Pila 3");
+        calc.code = 31;
+        calc.caseJson = QStringLiteral(
+            R"({"phenomenon":2,"obstacle":0,"jet":0,"roughness":"manning","boxes":{}})");
+        QVERIFY(library.insert(calc));
+
+        m_frame->openCaseFile(QStringLiteral(TALDOR_EXAMPLES "/mill-creek.crossing.json"));
+        Settle();
+        auto* w = qobject_cast<CrossingWindow*>(m_area->activeSubWindow()->widget());
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Bridge crossing - Mill Creek bridge"));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnCalculation")),
+                          Qt::LeftButton);
+        QVERIFY(w->hasResults());
+        const QStringList results = CrossingResultsShown(w);
+        QVERIFY(results.size() > 10);
+
+        m_reply["name"] = QStringLiteral("Puente Mill Creek");
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+        QVERIFY(m_asked.contains(QStringLiteral("dlgNombre")));
+        QCOMPARE(w->libraryId(), calc.id + 1);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Bridge crossing - Puente Mill Creek"));
+        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("edt_name"))->text(),
+                 QStringLiteral("Puente Mill Creek"));
+        const QString inputs = CrossingShown(w);
+        const auto saved = library.load(w->libraryId());
+        QCOMPARE(saved->kind, taldor::library::CaseKind::Crossing);
+        QCOMPARE(saved->name, QStringLiteral("Puente Mill Creek"));
+        QCOMPARE(saved->caseJson, inputs);
+        m_area->activeSubWindow()->close();
+        Settle();
+        QVERIFY(m_area->subWindowList().isEmpty());
+
+        // Listed with both kinds, then only the crossings.
+        m_reply["kind"] = QStringLiteral("Bridge crossings");
+        m_reply["open"] = QStringLiteral("Puente Mill Creek");
+        m_frame->FileOpen1Execute();
+        Settle();
+        QCOMPARE(m_openRows, (QStringList{QStringLiteral("Pila 3 | Calculation"),
+                                          QStringLiteral("Puente Mill Creek | Bridge crossing")}));
+        QCOMPARE(m_openRowsFiltered,
+                 QStringList{QStringLiteral("Puente Mill Creek | Bridge crossing")});
+        QCOMPARE(m_area->subWindowList().size(), 1);
+        w = qobject_cast<CrossingWindow*>(m_area->activeSubWindow()->widget());
+        QVERIFY(w);
+        QCOMPARE(w->libraryId(), saved->id);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Bridge crossing - Puente Mill Creek"));
+        QCOMPARE(CrossingShown(w), inputs);
+        QVERIFY(!w->hasResults());
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnCalculation")),
+                          Qt::LeftButton);
+        QCOMPARE(CrossingResultsShown(w), results);
+
+        // Saved again: its own row, no name asked.
+        m_asked.clear();
+        w->findChild<QLineEdit*>(QStringLiteral("edt_degradation"))->setText(QStringLiteral("0.5"));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+        QVERIFY(!m_asked.contains(QStringLiteral("dlgNombre")));
+        QCOMPARE(library.list()->size(), std::size_t(2));
+        QCOMPARE(library.load(saved->id)->version, 2);
+        QVERIFY(
+            library.load(saved->id)->caseJson.contains(QStringLiteral("\"degradation\": 0.5")) ||
+            library.load(saved->id)->caseJson.contains(QStringLiteral("\"degradation\":0.5")));
+
+        // Someone else saves it meanwhile: the question, then cancel keeps theirs.
+        taldor::library::CaseRecord theirs = *library.load(saved->id);
+        theirs.observations = QStringLiteral("de otra persona");
+        QVERIFY(library.update(theirs).saved());
+        w->findChild<QLineEdit*>(QStringLiteral("edt_degradation"))->setText(QStringLiteral("0.6"));
+        m_reply["conflict"] = QStringLiteral("btnCancelar");
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+        QVERIFY(m_asked.contains(QStringLiteral("msgConflict")));
+        QCOMPARE(library.load(saved->id)->version, 3);
+        m_reply["conflict"] = QStringLiteral("btnSobrescribir");
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+        QCOMPARE(library.load(saved->id)->version, 4);
+        QCOMPARE(library.load(saved->id)->caseJson, CrossingShown(w));
+
+        // Opened once more: the same window, brought forward.
+        m_reply["kind"].clear();
+        m_frame->FileOpen1Execute();
+        Settle();
+        QCOMPARE(m_area->subWindowList().size(), 1);
+        QCOMPARE(m_area->activeSubWindow()->widget(), w);
     }
 
     // A saved case that no longer goes through opens where it stops, with that message.
@@ -843,6 +968,22 @@ private:
         if (auto* open = qobject_cast<TfrmAbrir*>(dialog)) {
             m_openLibraryText = open->findChild<QLabel*>(QStringLiteral("lblBiblioteca"))->text();
             auto* grid = open->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            // The rows as listed (name and kind), before and after the kind chosen.
+            const auto rows = [grid] {
+                QStringList out;
+                const int kind = taldor::app::CaseListModel::Kind;
+                for (int row = 0; row < grid->model()->rowCount(); ++row)
+                    out << grid->model()->index(row, 0).data().toString() + QStringLiteral(" | ") +
+                               grid->model()->index(row, kind).data().toString();
+                out.sort();
+                return out;
+            };
+            m_openRows = rows();
+            if (!m_reply.value("kind").isEmpty()) {
+                auto* kinds = open->findChild<QComboBox*>(QStringLiteral("cbxTipo"));
+                kinds->setCurrentIndex(kinds->findText(m_reply.value("kind")));
+            }
+            m_openRowsFiltered = rows();
             for (int row = 0; row < grid->model()->rowCount(); ++row) {
                 if (grid->model()->index(row, 0).data().toString() == m_reply.value("open"))
                     grid->selectRow(row);
@@ -876,6 +1017,8 @@ private:
     QString m_lastQuestion;
     QString m_proposedFile;
     QString m_openLibraryText;
+    QStringList m_openRows;
+    QStringList m_openRowsFiltered;
     QHash<QString, QString> m_reply;
 };
 

@@ -47,6 +47,22 @@ CaseRecord Record(const QString& name, int code = 31) {
     return r;
 }
 
+// A bridge crossing as its file holds it: the example crossing of the program.
+QString CrossingJson() {
+    QFile f(QStringLiteral(TALDOR_EXAMPLES "/mill-creek.crossing.json"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+CaseRecord CrossingRecord(const QString& name) {
+    CaseRecord r;
+    r.kind = taldor::library::CaseKind::Crossing;
+    r.name = name;
+    r.caseJson = CrossingJson();
+    r.observations = QStringLiteral("Puente sobre el arroyo");
+    return r;
+}
+
 QByteArray Digest(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -535,21 +551,107 @@ private Q_SLOTS:
         QCOMPARE(again.list()->size(), std::size_t(4));
     }
 
+    // A crossing is kept beside the calculations with its kind: listed, loaded, saved again,
+    // its kind unchanged; a crossing's case that is no crossing is told as damaged.
+    void crossingsAreKeptWithTheirKind() {
+        using taldor::library::CaseKind;
+        const QString path = m_libraries.make(m_server, QStringLiteral("crossings"));
+        CaseLibrary lib(path);
+        QVERIFY2(lib.writable(), qPrintable(lib.problem()));
+        QVERIFY(!CrossingJson().isEmpty());
+        CaseRecord calc = Record(QStringLiteral("Pila 3"));
+        CaseRecord bridge = CrossingRecord(QStringLiteral("Mill Creek bridge"));
+        CaseRecord wrong = CrossingRecord(QStringLiteral("no es un cruce"));
+        wrong.caseJson = QString::fromLatin1(kCase);
+        QVERIFY(lib.insert(calc));
+        QVERIFY(lib.insert(bridge));
+        QVERIFY(lib.insert(wrong));
+        const auto rows = lib.list();
+        QVERIFY(rows);
+        QCOMPARE(rows->size(), std::size_t(3));
+        for (const CaseRecord& r : *rows)
+            QCOMPARE(r.kind, r.id == calc.id ? CaseKind::Calculation : CaseKind::Crossing);
+        const auto loaded = lib.load(bridge.id);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->kind, CaseKind::Crossing);
+        QCOMPARE(loaded->caseJson, bridge.caseJson);
+        QVERIFY2(loaded->damaged.isEmpty(), qPrintable(loaded->damaged));
+        QVERIFY(lib.load(calc.id)->damaged.isEmpty());
+        // A calculation's case read as a crossing: its first key is not a crossing's.
+        QVERIFY(!lib.load(wrong.id)->damaged.isEmpty());
+        CaseRecord broken = CrossingRecord(QStringLiteral("cortado"));
+        broken.caseJson = QStringLiteral("{\"format\": 1, \"crossing\": {");
+        QVERIFY(lib.insert(broken));
+        QVERIFY(!lib.load(broken.id)->damaged.isEmpty());
+
+        CaseRecord again = *loaded;
+        again.observations = QStringLiteral("revisado");
+        QVERIFY(lib.update(again).saved());
+        QVERIFY(lib.overwrite(again).saved());
+        QCOMPARE(lib.load(bridge.id)->kind, CaseKind::Crossing);
+        QCOMPARE(lib.load(bridge.id)->version, 3);
+        QCOMPARE(
+            RawSql(m_server, path, {QStringLiteral("SELECT kind FROM calculation ORDER BY id")}),
+            (QStringList{QStringLiteral("calculation"), QStringLiteral("crossing"),
+                         QStringLiteral("crossing"), QStringLiteral("crossing")}));
+    }
+
+    // A library of schema 2, written by the program of that schema, is brought up to date:
+    // its rows kept as they were, as calculations; a crossing can then be saved in it.
+    void schemaTwoFileIsBroughtUpToDate() {
+        if (m_server)
+            QSKIP(
+                "a file's own case: a team library is brought up to date by its "
+                "administrator (tst_teamlibrary)");
+        const QString path = m_libraries.make(false, QStringLiteral("schema2"));
+        QVERIFY(
+            QFile::copy(QStringLiteral(TALDOR_LIBRARY_TEST_DATA "/library-schema2.sqlite"), path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        {
+            CaseLibrary lib(path);
+            QVERIFY2(lib.writable(), qPrintable(lib.problem()));
+            QCOMPARE(SchemaOf(lib), CaseLibrary::kSchemaVersion);
+            QCOMPARE(PragmaOf(lib, QStringLiteral("user_version")), CaseLibrary::kSchemaVersion);
+            const auto rows = lib.loadAll({});
+            QVERIFY(rows);
+            QCOMPARE(rows->size(), std::size_t(2));
+            QCOMPARE(rows->at(0).name, QStringLiteral("Puente norte, pila 3"));
+            QCOMPARE(rows->at(0).version, 1);
+            QCOMPARE(rows->at(1).name, QStringLiteral("Azud Los Sauces"));
+            QCOMPARE(rows->at(1).version, 2);
+            QCOMPARE(rows->at(1).depth[0], QStringLiteral("9.99"));
+            QCOMPARE(rows->at(1).code, 122);
+            for (const CaseRecord& r : *rows) {
+                QCOMPARE(r.kind, taldor::library::CaseKind::Calculation);
+                QCOMPARE(r.savedBy, QStringLiteral("root"));
+                QVERIFY(r.damaged.isEmpty());
+            }
+            CaseRecord bridge = CrossingRecord(QStringLiteral("Mill Creek bridge"));
+            QVERIFY(lib.insert(bridge));
+            QCOMPARE(bridge.id, 3);
+            QCOMPARE(lib.load(bridge.id)->kind, taldor::library::CaseKind::Crossing);
+        }
+        CaseLibrary again(path);
+        QVERIFY(again.writable());
+        QCOMPARE(again.list()->size(), std::size_t(3));
+    }
+
     // A library in a folder the user cannot write is opened read-only, its calculations shown;
-    // a library of schema 1 there too, since nothing can bring it up to date.
+    // a library of an older schema there too, since nothing can bring it up to date.
     void unwritableFolderOpensReadOnly_data() {
-        QTest::addColumn<bool>("schema1");
-        QTest::newRow("current") << false;
-        QTest::newRow("schema 1") << true;
+        QTest::addColumn<QString>("older");
+        QTest::newRow("current") << QString();
+        QTest::newRow("schema 1") << QStringLiteral("library-schema1.sqlite");
+        QTest::newRow("schema 2") << QStringLiteral("library-schema2.sqlite");
     }
     void unwritableFolderOpensReadOnly() {
-        QFETCH(bool, schema1);
+        QFETCH(QString, older);
         if (m_server) QSKIP("a file's own case (a read-only role: tst_teamlibrary)");
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("shared.sqlite"));
-        if (schema1) {
-            QVERIFY(QFile::copy(QStringLiteral(TALDOR_LIBRARY_TEST_DATA "/library-schema1.sqlite"),
-                                path));
+        const int rowCount = older.endsWith(QStringLiteral("2.sqlite")) ? 2 : 3;
+        if (!older.isEmpty()) {
+            QVERIFY(QFile::copy(QStringLiteral(TALDOR_LIBRARY_TEST_DATA "/") + older, path));
         } else {
             CaseLibrary lib(path);
             for (int i = 0; i < 3; ++i) {
@@ -587,7 +689,7 @@ private Q_SLOTS:
         }
         QVERIFY(QFile::setPermissions(folder.path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY2(report.startsWith(QStringLiteral("usable=1 writable=0 rows=3\n")),
+        QVERIFY2(report.startsWith(QStringLiteral("usable=1 writable=0 rows=%1\n").arg(rowCount)),
                  qPrintable(report));
         QVERIFY2(report.contains(QStringLiteral("read-only")), qPrintable(report));
         QVERIFY2(report.contains(QDir::toNativeSeparators(path)), qPrintable(report));
@@ -723,8 +825,9 @@ private Q_SLOTS:
         QCOMPARE(lib.list()->size(), std::size_t(1));
     }
 
-    // Moving between a file and a team library: a whole file library of 10,000 calculations into
-    // the library under test, counted row for row, then a selection of it out into a new file.
+    // Moving between a file and a team library: a whole file library of 10,000 calculations and
+    // crossings into the library under test, counted row for row, then a selection of it out
+    // into a new file.
     void wholeLibraryIsCopiedAndCounted() {
         const QString target = m_libraries.make(m_server, QStringLiteral("import_target"));
         const QString source =
@@ -734,7 +837,10 @@ private Q_SLOTS:
             CaseLibrary create(source);
             QVERIFY(create.writable());
         }
-        // The source filled with plain SQL in one transaction, a damaged case among them.
+        // The source filled with plain SQL in one transaction, a damaged case among them; one
+        // row in ten is a crossing.
+        const QString crossing = CrossingJson();
+        QVERIFY(!crossing.isEmpty());
         {
             QSqlDatabase db =
                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("filler"));
@@ -744,8 +850,8 @@ private Q_SLOTS:
             QSqlQuery q(db);
             q.prepare(QStringLiteral(
                 "INSERT INTO calculation (name, code, created, modified, version, saved_by,"
-                " case_json, observations, formula1, depth1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                " ?)"));
+                " case_json, observations, formula1, depth1, kind) VALUES (?, ?, ?, ?, ?, ?, ?, ?,"
+                " ?, ?, ?)"));
             for (int i = 0; i < kRows; ++i) {
                 q.addBindValue(QStringLiteral("Puente %1").arg(i));
                 q.addBindValue(i % 7);
@@ -754,11 +860,14 @@ private Q_SLOTS:
                 q.addBindValue(QStringLiteral("2025-06-07T08:09:10.000Z"));
                 q.addBindValue(1 + i % 3);
                 q.addBindValue(i % 2 ? QStringLiteral("ana") : QStringLiteral("luis"));
-                q.addBindValue(i == 77 ? QStringLiteral("{\"phenomenon\": 0,")
-                                       : QString::fromLatin1(kCase));
+                q.addBindValue(i == 77       ? QStringLiteral("{\"phenomenon\": 0,")
+                               : i % 10 == 3 ? crossing
+                                             : QString::fromLatin1(kCase));
                 q.addBindValue(QStringLiteral("fila %1").arg(i));
                 q.addBindValue(QStringLiteral("Breusers"));
                 q.addBindValue(QString::number(i));
+                q.addBindValue(i % 10 == 3 ? QStringLiteral("crossing")
+                                           : QStringLiteral("calculation"));
                 QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
             }
             q.finish();
@@ -776,6 +885,7 @@ private Q_SLOTS:
         QCOMPARE(count->read, kRows);
         QCOMPARE(count->copied, kRows);
         QCOMPARE(count->damaged, 1);
+        QCOMPARE(count->crossings, kRows / 10);
         const auto rows = into.loadAll({});
         QVERIFY(rows);
         QCOMPARE(rows->size(), std::size_t(kRows + 1));
@@ -791,6 +901,7 @@ private Q_SLOTS:
                 r.depth[0] != QString::number(i) ||
                 r.savedBy != (i % 2 ? QStringLiteral("ana") : QStringLiteral("luis")) ||
                 r.modifiedText != QStringLiteral("2025-06-07T08:09:10.000Z") || r.version != 1 ||
+                (r.kind == taldor::library::CaseKind::Crossing) != (i % 10 == 3) ||
                 (i == 77) == r.damaged.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("row %1 copied wrong").arg(r.name)));
         }
@@ -798,26 +909,35 @@ private Q_SLOTS:
 
         // A selection out into a new file, through the command's own entry.
         const QString out = m_libraries.make(false, QStringLiteral("export_%1").arg(m_server));
-        const QList<qint64> chosen = {rows->at(10).id, rows->at(500).id, already.id};
+        // Row 4 is the source's row 3, a crossing.
+        const QList<qint64> chosen = {rows->at(4).id, rows->at(10).id, rows->at(500).id,
+                                      already.id};
         const auto report = taldor::library::CopyLibrary(target, out, chosen);
         QVERIFY2(report.ok, qPrintable(report.text));
-        QVERIFY2(report.text.startsWith(QStringLiteral("Copied 3 of 3 calculations")),
+        QVERIFY2(report.text.startsWith(QStringLiteral("Copied 4 of 4 calculations")),
+                 qPrintable(report.text));
+        QVERIFY2(report.text.contains(QStringLiteral(" 1 of them are bridge crossings")),
                  qPrintable(report.text));
         CaseLibrary exported(out);
         const auto outRows = exported.loadAll({});
         // In the order of their numbers in the team library.
-        QCOMPARE(outRows->size(), std::size_t(3));
+        QCOMPARE(outRows->size(), std::size_t(4));
         QCOMPARE(outRows->at(0).name, QStringLiteral("ya estaba"));
         QCOMPARE(outRows->at(0).caseJson, already.caseJson);
         QCOMPARE(outRows->at(0).savedBy, into.user());
-        QCOMPARE(outRows->at(1).name, rows->at(10).name);
-        QCOMPARE(outRows->at(2).name, rows->at(500).name);
+        QCOMPARE(outRows->at(1).name, QStringLiteral("Puente 3"));
+        QCOMPARE(outRows->at(1).kind, taldor::library::CaseKind::Crossing);
+        QCOMPARE(outRows->at(1).caseJson, crossing);
+        QVERIFY(outRows->at(1).damaged.isEmpty());
+        QCOMPARE(outRows->at(2).name, rows->at(10).name);
+        QCOMPARE(outRows->at(2).kind, taldor::library::CaseKind::Calculation);
+        QCOMPARE(outRows->at(3).name, rows->at(500).name);
 
         // A selection naming a row that is gone copies nothing.
         const auto partial = taldor::library::CopyLibrary(target, out, {already.id, 99999999});
         QVERIFY(!partial.ok);
         QVERIFY2(partial.text.contains(QStringLiteral("99999999")), qPrintable(partial.text));
-        QCOMPARE(exported.list()->size(), std::size_t(3));
+        QCOMPARE(exported.list()->size(), std::size_t(4));
         // Nor into itself.
         QVERIFY(!taldor::library::CopyLibrary(target, target, {}).ok);
     }

@@ -227,6 +227,70 @@ private Q_SLOTS:
         QCOMPARE(engineer.list()->size(), std::size_t(1));
     }
 
+    // A team library made by the program of schema 2 (by its administrator's script) is refused
+    // until the administrator runs the script of this program on it: then it is up to date, its
+    // rows kept as calculations, and a crossing can be saved beside them. Run once more, the
+    // script changes nothing.
+    void adminScriptBringsAnOlderLibraryUpToDate() {
+        const QString database = QStringLiteral("taldor_teamlibrary_upgrade");
+        const QString uri = m_libraries.make(true, QStringLiteral("upgrade"));
+        auto runScript = [&](const QString& script) {
+            QProcess psql;
+            psql.start(QStringLiteral("psql"),
+                       {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-d"), database,
+                        QStringLiteral("-f"), script});
+            if (!psql.waitForFinished(60000)) return QStringLiteral("psql did not finish");
+            return psql.exitCode() == 0 ? QString()
+                                        : QString::fromLocal8Bit(psql.readAllStandardError());
+        };
+        QString failed =
+            runScript(QStringLiteral(TALDOR_LIBRARY_TEST_DATA "/taldor-team-library-schema2.sql"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        RawSql(true, uri,
+               {QStringLiteral("INSERT INTO calculation (name, code, created, modified, case_json,"
+                               " observations, version, saved_by) VALUES ('Pila 3', 31,"
+                               " '2025-01-01T00:00:00.000Z', '2025-02-01T00:00:00.000Z', '{}',"
+                               " 'antes', 4, 'ana')")});
+        const QStringList older = Columns(uri);
+        {
+            CaseLibrary lib(uri);
+            QVERIFY(!lib.usable());
+            QVERIFY2(lib.problem().contains(QStringLiteral("schema 2; this program needs %1")
+                                                .arg(CaseLibrary::kSchemaVersion)),
+                     qPrintable(lib.problem()));
+        }
+        QCOMPARE(Columns(uri), older);
+
+        failed = runScript(QStringLiteral(TALDOR_ADMIN_SCRIPT));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        const QString programs = m_libraries.make(true, QStringLiteral("upgrade_program"));
+        { const CaseLibrary made(programs); }
+        QCOMPARE(Columns(uri), Columns(programs));
+        QCOMPARE(RawSql(true, uri, {QStringLiteral("SELECT version FROM library_schema")}),
+                 QStringList{QString::number(CaseLibrary::kSchemaVersion)});
+        {
+            CaseLibrary lib(uri);
+            QVERIFY2(lib.writable(), qPrintable(lib.problem()));
+            const auto rows = lib.list();
+            QVERIFY(rows);
+            QCOMPARE(rows->size(), std::size_t(1));
+            QCOMPARE(rows->front().name, QStringLiteral("Pila 3"));
+            QCOMPARE(rows->front().kind, taldor::library::CaseKind::Calculation);
+            QCOMPARE(rows->front().version, 4);
+            QCOMPARE(rows->front().savedBy, QStringLiteral("ana"));
+            CaseRecord bridge = Record(QStringLiteral("Puente"));
+            bridge.kind = taldor::library::CaseKind::Crossing;
+            QVERIFY(lib.insert(bridge));
+            QCOMPARE(lib.list()->size(), std::size_t(2));
+        }
+        failed = runScript(QStringLiteral(TALDOR_ADMIN_SCRIPT));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(RawSql(true, uri, {QStringLiteral("SELECT kind FROM calculation ORDER BY id")}),
+                 (QStringList{QStringLiteral("calculation"), QStringLiteral("crossing")}));
+        QCOMPARE(RawSql(true, uri, {QStringLiteral("SELECT count(*) FROM library_schema")}),
+                 QStringList{QStringLiteral("1")});
+    }
+
     // A team library of an older schema, or a database of another program: refused with a
     // message, and nothing written (the program does not change a shared schema by itself).
     void otherSchemasAreLeftAlone_data() {
@@ -234,7 +298,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("told");
         QTest::newRow("older schema")
             << QStringList{QStringLiteral("UPDATE library_schema SET version = 1")}
-            << QStringLiteral("older version of taldor (schema 1; this program needs 2)");
+            << QStringLiteral("older version of taldor (schema 1; this program needs %1)")
+                   .arg(CaseLibrary::kSchemaVersion);
         QTest::newRow("schema version missing")
             << QStringList{QStringLiteral("DROP TABLE library_schema")}
             << QStringLiteral("schema version is missing");
