@@ -17,7 +17,7 @@ i18n::Catalogue& InUse() {
 }  // namespace
 
 QString StartLanguage(const QString& localeName) {
-    const QString remembered = QSettings().value(QLatin1String(kLanguageSetting)).toString();
+    QString remembered = QSettings().value(QLatin1String(kLanguageSetting)).toString();
     if (i18n::Languages().contains(remembered)) return remembered;
     return i18n::LanguageOfLocale(localeName);
 }

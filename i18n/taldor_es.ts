@@ -412,6 +412,10 @@ Export it to a case file instead?</source>
         <source>&quot;report&quot; &quot;%1&quot; must be a string</source>
         <translation>&quot;report&quot; &quot;%1&quot; debe ser un texto</translation>
     </message>
+    <message>
+        <source>&quot;units&quot; must be %1</source>
+        <translation>&quot;units&quot; debe ser %1</translation>
+    </message>
 </context>
 <context>
     <name>CaseLibrary</name>

@@ -264,7 +264,7 @@ std::string Metres(const std::optional<double>& x) {
     return x ? FormatFixed(*x, 3) : std::string("—");
 }
 
-std::string Joined(const std::vector<Note>& notes, std::string sep = "; ") {
+std::string Joined(const std::vector<Note>& notes, const std::string& sep = "; ") {
     std::string s;
     for (const Note& n : notes) {
         if (!s.empty()) s += sep;

@@ -298,7 +298,7 @@ TEST(BoxUnits, RangeTestOnTheSiValueRefusalInTheUnitsShown) {
         {Box::EstrLongPlat, "-0.1", false, "Length of bed protection [ft]: at least 0"},
         {Box::FlujCaud, "abc", false, "Discharge [ft^3/s]: any positive number"},
         // Unchanged units keep the page's check and words.
-        {Box::CaucPoro, "1.2", false, "Porosity [m]: more than 0 and at most 1, or empty"},
+        {Box::CaucPoro, "1.2", false, "Porosity [-]: more than 0 and at most 1, or empty"},
         {Box::EstrCoefMannPlat, "0.03", true, ""},
     };
     for (const Check& c : cases) {
