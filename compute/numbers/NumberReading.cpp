@@ -104,8 +104,10 @@ ParsedText ParseBoxText(std::string_view text) {
     return ParseBoxText(text, true);
 }
 
-std::optional<double> ReadNumber(std::string_view text) {
-    const ParsedText p = ParseBoxText(text);
+namespace {
+
+// A box's number as the calculation reads it: an empty box is 0, words are none.
+std::optional<double> NumberOf(const ParsedText& p) {
     switch (p.kind) {
         case TextKind::Empty:
             return 0.0;
@@ -117,17 +119,14 @@ std::optional<double> ReadNumber(std::string_view text) {
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<double> ReadNumber(std::string_view text) {
+    return NumberOf(ParseBoxText(text));
+}
+
 std::optional<double> ReadNumber(std::string_view text, bool commaIsDecimalPoint) {
-    const ParsedText p = ParseBoxText(text, commaIsDecimalPoint);
-    switch (p.kind) {
-        case TextKind::Empty:
-            return 0.0;
-        case TextKind::Number:
-            return p.value;
-        case TextKind::NotANumber:
-            break;
-    }
-    return std::nullopt;
+    return NumberOf(ParseBoxText(text, commaIsDecimalPoint));
 }
 
 bool HasDecimalComma(std::string_view text) {
