@@ -304,7 +304,9 @@ TEST(BoxUnits, RangeTestOnTheSiValueRefusalInTheUnitsShown) {
     for (const Check& c : cases) {
         const ExitVerdict v = CheckBoxText(c.box, c.text, UnitSystem::US);
         EXPECT_EQ(v.accepted, c.accepted) << Info(c.box).stem << " " << c.text;
-        if (!c.accepted) EXPECT_EQ(v.detail, c.detail) << Info(c.box).stem << " " << c.text;
+        if (!c.accepted) {
+            EXPECT_EQ(v.detail, c.detail) << Info(c.box).stem << " " << c.text;
+        }
         // In SI the check is the page's own.
         const ExitVerdict si = CheckBoxText(c.box, c.text, UnitSystem::SI);
         const ExitVerdict page = CheckBoxText(c.box, c.text);

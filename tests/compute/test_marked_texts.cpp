@@ -154,7 +154,9 @@ TEST_F(DecimalComma, SpanishReadsItAndEnglishAsksForAPoint) {
         SetLanguage(r.language);
         const std::optional<double> v = ReadNumber(r.typed);
         EXPECT_EQ(v.has_value(), r.number) << r.language << " " << r.typed;
-        if (v && r.number) EXPECT_EQ(*v, r.value) << r.language << " " << r.typed;
+        if (v && r.number) {
+            EXPECT_EQ(*v, r.value) << r.language << " " << r.typed;
+        }
     }
 }
 
