@@ -46,8 +46,9 @@ TEST_F(MarkedTexts, EveryResultsRowAndTitleOfTheModelProblems) {
         for (const ResultRow& row : window.wizard.results()->rows) {
             EXPECT_TRUE(Marked(row.caption)) << row.caption;
             // A value is a number, or a text ("Live bed", "inactive", "null").
-            if (!ReadNumber(row.value, false).has_value() || row.value.empty())
+            if (!ReadNumber(row.value, false).has_value() || row.value.empty()) {
                 EXPECT_TRUE(Marked(row.value)) << row.caption << ": " << row.value;
+            }
         }
         for (const std::string& message : window.view.messages())
             EXPECT_TRUE(Marked(message)) << message;
