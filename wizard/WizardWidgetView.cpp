@@ -63,7 +63,8 @@ void WizardWidgetView::focusBox(Box box) {
     QLineEdit* edit = m_pages.edit(box);
     edit->setFocus(Qt::OtherFocusReason);
     // Selected from its end back to its start: the start of a long text stays in view.
-    edit->setSelection(edit->text().size(), -edit->text().size());
+    const int length = static_cast<int>(edit->text().size());
+    edit->setSelection(length, -length);
 }
 
 void WizardWidgetView::showMessage(const std::string& text) {
