@@ -26,7 +26,7 @@ public:
 
     void setDrawing(const taldor::crossing::CrossingDrawing& drawing);
     void setEvent(int event);
-    int event() const { return m_event; }
+    int shownEvent() const { return m_event; }
     // 1 shows the whole drawing; each step in doubles it, each step out halves it, down to 1.
     void zoomIn();
     void zoomOut();

@@ -797,7 +797,7 @@ void CrossingWindow::btnImportClick() {
 
 bool CrossingWindow::writeDrawing(const QString& path) {
     const taldor::crossing::CrossingDrawing drawing = m_drawing->drawing();
-    const int event = m_drawing->event();
+    const int event = m_drawing->shownEvent();
     const double zoom = m_drawing->zoom();
     return taldor::output::WriteChartImage(
         this, path, m_drawing->size(), tr("Bridge crossing"),
